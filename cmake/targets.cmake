@@ -1,0 +1,86 @@
+include(GoogleTest)
+
+# One precompiled header serves every Qt target. GCC accepts it only under the same definitions, so those targets all
+# compile against the same Qt modules.
+add_library(qt_common INTERFACE)
+target_link_libraries(qt_common INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick)
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "// Gives a target without sources something to compile.\n")
+function(zerinth_pch name)
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+    target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:qt_common,INTERFACE_COMPILE_OPTIONS>)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake)
+    target_link_libraries(${name} PRIVATE qt_common)
+    target_precompile_headers(${name} PRIVATE <pch.h> ${ARGN})
+endfunction()
+zerinth_pch(qt_pch)
+zerinth_pch(test_pch <gmock/gmock.h> <gtest/gtest.h>)
+
+function(zerinth_use_pch target pch)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake)
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+endfunction()
+
+# A static library from every source below the current folder, except a main.cpp.
+#   PLAIN    no Qt
+#   URI      also a QML module, with every .qml file below the folder
+#   SOURCES  generated sources
+function(zerinth_library name)
+    cmake_parse_arguments(arg "PLAIN" "URI" "LINKS;SOURCES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources} ${arg_SOURCES} ${CMAKE_BINARY_DIR}/empty.cpp)
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${arg_LINKS})
+    if(arg_PLAIN)
+        return()
+    endif()
+
+    target_link_libraries(${name} PUBLIC qt_common)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    zerinth_use_pch(${name} qt_pch)
+    if(arg_URI)
+        _zerinth_qml_module(${name} ${arg_URI} "${sources}")
+    endif()
+endfunction()
+
+function(_zerinth_qml_module name uri sources)
+    # The generated type registration includes headers by their bare names.
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        target_include_directories(${name} PRIVATE ${folder})
+    endforeach()
+
+    file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
+    foreach(file IN LISTS qml_files)
+        file(STRINGS ${file} singleton REGEX "^pragma Singleton")
+        if(singleton)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE ON)
+        endif()
+    endforeach()
+
+    set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / NO_PLUGIN NO_LINT NO_IMPORT_SCAN
+        QML_FILES ${qml_files})
+
+    # Nothing refers to the module's type registration, so the linker is told to keep it.
+    string(REPLACE . _ function qml_register_types_${uri})
+    string(LENGTH ${function} length)
+    target_link_options(${name} INTERFACE LINKER:--undefined=_Z${length}${function}v)
+endfunction()
+
+# A test program from every source in tests/<folder>, with the folder's name as its CTest label. Each test runs in a
+# process of its own.
+function(zerinth_tests folder)
+    cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${folder}_tests ${sources})
+    set_target_properties(${folder}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${folder}_tests PRIVATE test_main ${arg_LINKS})
+    zerinth_use_pch(${folder}_tests test_pch)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        TEST_PREFIX ${folder}. PROPERTIES LABELS ${folder} TIMEOUT 600)
+endfunction()
