@@ -15,6 +15,7 @@ function(zerinth_pch name)
 endfunction()
 zerinth_pch(qt_pch)
 zerinth_pch(test_pch <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(test_pch PRIVATE GTest::gtest GTest::gmock)
 
 function(zerinth_use_pch target pch)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake)

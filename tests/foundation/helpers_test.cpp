@@ -84,7 +84,8 @@ std::span<const Described<Command>> Descriptions(Command) {
 }
 
 TEST(Extensions, DescribesEnumerations) {
-    ExpectTexts({{Extensions::GetName(Command::Unlock), "unlock_item"}, {Extensions::GetDescription(Command::Silent), ""}});
+    ExpectTexts(
+        {{Extensions::GetName(Command::Unlock), "unlock_item"}, {Extensions::GetDescription(Command::Silent), ""}});
 }
 
 TEST(Extensions, MaxByKeepsTheEarliestAndSkipsNull) {

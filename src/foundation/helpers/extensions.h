@@ -36,7 +36,11 @@ QString GetName(T value) {
 }
 
 template <typename T>
-concept Nullable = std::is_pointer_v<T> || requires(T value) { value.get(); } || requires(T value) { value.isNull(), *value; };
+concept Nullable = std::is_pointer_v<T> || requires(T value) {
+    value.get();
+} || requires(T value) {
+    value.isNull(), *value;
+};
 
 /// The best element, where `predicate(key, bestKey)` says that a later one is better. Null elements and null keys are
 /// skipped. With nothing left, pointers give null and plain values throw.
