@@ -1,0 +1,28 @@
+#include "engine/lazy_panel.h"
+
+#include <QQmlContext>
+#include <QQmlProperty>
+
+#include "engine/scene_objects.h"
+
+void LazyPanel::componentComplete() {
+    QQuickItem::componentComplete();
+    QQmlProperty(this, "anchors.fill").write(QVariant::fromValue(parentItem()));
+}
+
+QQuickItem* LazyPanel::Load() {
+    if (_panel) return _panel;
+    _panel = _content ? Instantiate(_content, this) : Instantiate(qmlContext(this)->resolvedUrl(_source), this);
+    return _panel;
+}
+
+QQuickItem* LazyPanel::Open() {
+    if (!Load()) return nullptr;
+    SetSiblingIndex(this, parentItem()->childItems().size());
+    _panel->setVisible(true);
+    return _panel;
+}
+
+void LazyPanel::Close() {
+    if (_panel) _panel->setVisible(false);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+
+/// Holds a panel that is made when it is first needed. The panel is the one item declared inside, or the file `source`.
+class LazyPanel : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_CLASSINFO("DefaultProperty", "content")
+    Q_PROPERTY(QQmlComponent* content MEMBER _content)
+    Q_PROPERTY(QUrl source MEMBER _source)
+
+public:
+    /// The panel, as its file leaves it: shown or hidden.
+    Q_INVOKABLE QQuickItem* Load();
+    /// Shows the panel, above the panels beside it.
+    Q_INVOKABLE QQuickItem* Open();
+    Q_INVOKABLE void Close();
+
+protected:
+    void componentComplete() override;
+
+private:
+    QQmlComponent* _content = nullptr;
+    QUrl _source;
+    QPointer<QQuickItem> _panel;
+};

@@ -1,0 +1,213 @@
+#include "engine/stage.h"
+
+#include <QAnimationDriver>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cmath>
+
+#include "engine/back_handler.h"
+#include "engine/frame_clock.h"
+#include "engine/scene_objects.h"
+
+namespace {
+
+Stage* instance = nullptr;
+
+// After a stall, such as a suspended laptop, the game goes on from where it was.
+constexpr double LongestFrame = 0.25;
+
+}  // namespace
+
+/// Puts QML's own animations on the frame clock.
+class Stage::AnimationDriver : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return std::llround((FrameClock::RealTime() - _startedAt) * 1000); }
+
+protected:
+    void start() override {
+        _startedAt = FrameClock::RealTime();
+        QAnimationDriver::start();
+    }
+
+private:
+    double _startedAt = 0;
+};
+
+Stage::Stage(QList<SceneInfo> scenes, QSize portraitSize, QSize landscapeSize)
+    : _scenes(std::move(scenes)),
+      _portraitSize(portraitSize),
+      _landscapeSize(landscapeSize),
+      _animationDriver(std::make_unique<AnimationDriver>()),
+      _engine(std::make_unique<QQmlEngine>()) {
+    Q_ASSERT(!instance);
+    instance = this;
+    _animationDriver->install();
+    _engine->addImportPath(":/");
+
+    // The threaded render loop would install an animation driver of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    _window = std::make_unique<QQuickWindow>();
+    _window->setColor(Qt::black);
+    _window->resize(portraitSize);
+    _window->installEventFilter(this);
+
+    _canvas = new QQuickItem(_window->contentItem());
+    _canvas->setTransformOrigin(QQuickItem::TopLeft);
+    _persistentLayer = new QQuickItem(_canvas);
+    _persistentLayer->setZ(1);
+    FitCanvas();
+
+    connect(_window.get(), &QWindow::activeChanged, this, [this] { SetFocus(_window->isActive()); });
+}
+
+Stage::~Stage() {
+    _window->disconnect(this);
+    _quitting = true;
+    DestroyImmediate(_scene);
+    DestroyImmediate(_persistentLayer);
+    _window.reset();
+    _engine.reset();
+    FrameClock::SetTimeScale(1);
+    instance = nullptr;
+}
+
+Stage& Stage::Instance() {
+    Q_ASSERT(instance);
+    return *instance;
+}
+
+Stage* Stage::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
+}
+
+bool Stage::IsQuitting() { return !instance || instance->_quitting; }
+
+void Stage::Frame(double seconds) {
+    if (_quitting) return;
+    Lifecycle::StartEnabled();
+    FrameClock::Step(seconds);
+    Lifecycle::Update();
+    if (_animationDriver->isRunning()) _animationDriver->advance();
+    Lifecycle::StartEnabled();
+    Lifecycle::DestroyPending();
+
+    if (_quitRequested) {
+        Lifecycle::NotifyQuit();
+        _quitting = true;
+        Q_EMIT quit();
+    } else if (_nextPosition >= 0) {
+        ChangeScene();
+    }
+}
+
+void Stage::RunInRealTime() {
+    auto* timer = new QTimer(this);
+    timer->setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceLastFrame;
+    sinceLastFrame.start();
+    connect(timer, &QTimer::timeout, this, [this, sinceLastFrame]() mutable {
+        const double seconds = sinceLastFrame.nsecsElapsed() / 1e9;
+        sinceLastFrame.start();
+        Frame(std::min(seconds, LongestFrame));
+    });
+    timer->start(16);
+}
+
+QQmlComponent* Stage::Template(const QUrl& file) {
+    QQmlComponent*& component = _templates[file];
+    if (!component) component = new QQmlComponent(_engine.get(), file, _engine.get());
+    return component;
+}
+
+void Stage::LoadScene(const QString& name) {
+    const auto scene = std::ranges::find(_scenes, name, &SceneInfo::name);
+    Scenes::Load(int(scene - _scenes.begin()));
+}
+
+void Stage::ChangeScene() {
+    const int position = std::exchange(_nextPosition, -1);
+    DestroyImmediate(_scene);
+    Lifecycle::DestroyPending();
+
+    _position = position;
+    const SceneInfo& info = _scenes[position];
+    if (std::exchange(_landscape, info.landscape) != info.landscape && _window->windowState() == Qt::WindowNoState) {
+        _window->resize(info.landscape ? _landscapeSize : _portraitSize);
+    }
+    SetCanvasMatch(DefaultMatch);
+
+    // The scene's root lies in an item that exists already, so that it is `Stage.scene` while the scene is being made.
+    _scene = new QQuickItem(_canvas);
+    _scene->setSize(_canvas->size());
+    Q_EMIT sceneChanged();
+    Instantiate(info.file, _scene);
+    Lifecycle::StartEnabled();
+    Scenes::OnLoaded.Raise(info.name);
+}
+
+void Stage::SetCanvasMatch(double match) {
+    _canvasMatch = match;
+    FitCanvas();
+}
+
+void Stage::FitCanvas() {
+    // Worked out for portrait; a landscape window is turned upright first.
+    const auto upright = [this](QSizeF size) { return _landscape ? size.transposed() : size; };
+    const QSizeF screen = upright(_window->size());
+    if (screen.isEmpty()) return;
+    const double byShortSide = screen.width() / ShortSide;
+    const double byLongSide = screen.height() / LongSide;
+
+    double scale = byLongSide;
+    QSizeF size(ShortSide, LongSide);
+    if (byShortSide < byLongSide) {
+        const double match = _landscape ? 0 : _canvasMatch;
+        scale = std::pow(byShortSide, 1 - match) * std::pow(byLongSide, match);
+        size = screen / scale;
+    }
+
+    size = upright(size);
+    const QSizeF spare = QSizeF(_window->size()) - size * scale;
+    _canvas->setScale(scale);
+    _canvas->setPosition({std::round(spare.width() / 2), std::round(spare.height() / 2)});
+    _canvas->setClip(spare.width() > 1 || spare.height() > 1);
+    for (QQuickItem* layer : {_canvas, _persistentLayer, _scene.data()}) {
+        if (layer) layer->setSize(size);
+    }
+    const double pixelScale = scale * _window->devicePixelRatio();
+    if (std::exchange(_pixelScale, pixelScale) != pixelScale) Q_EMIT pixelScaleChanged();
+}
+
+void Stage::SetFocus(bool hasFocus) {
+    if (!_quitting && std::exchange(_hasFocus, hasFocus) != hasFocus) Lifecycle::NotifyFocus(hasFocus);
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+    if (_quitting) return false;
+    if (event->type() == QEvent::Resize) FitCanvas();
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        Quit();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back) return false;
+    if (!key->isAutoRepeat()) BackHandler::PressBack();
+    return true;
+}
+
+void Scenes::Load(const QString& name) { Stage::Instance().LoadScene(name); }
+
+void Scenes::Load(int position) {
+    if (position < 0 || position >= instance->_scenes.size()) {
+        qWarning() << "The scene list has no such scene";
+        return;
+    }
+    instance->_nextPosition = position;
+}
+
+QString Scenes::ActiveName() { return instance ? instance->_scenes.value(instance->_position).name : QString(); }
+int Scenes::ActivePosition() { return instance ? instance->_position : -1; }
