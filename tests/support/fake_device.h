@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/event.h"
+#include "engine/frame_clock.h"
+#include "platform/device.h"
+
+/// A phone that records what the game asks of it, and whose answers a test can set.
+class FakeDevice : public Device,
+                   public Analytics,
+                   public PushMessaging,
+                   public Permissions,
+                   public LocationService,
+                   public AndroidBridge {
+public:
+    /// Puts a new one in the place of every service that it fakes.
+    static std::shared_ptr<FakeDevice> Install() {
+        const auto fake = std::make_shared<FakeDevice>();
+        Platform::device = fake;
+        Platform::analytics = fake;
+        Platform::push = fake;
+        Platform::permissions = fake;
+        Platform::location = fake;
+        Platform::android = fake;
+        return fake;
+    }
+
+    DeviceFacts facts{"Test phone", "Model T", "Test OS 1", "arm64", 4096, "0123456789abcdef", true};
+    bool reachable = true;
+    QStringList grantedPermissions{CoarseLocation, Camera};
+    Answer permissionAnswer = Answer::Granted;
+    bool locationEnabled = true;
+    State locationOnceStarted = State::Running;
+    Position position{19.076, 72.8777};
+    QString activityError;
+    Event<const QString&> pushToken;
+
+    QStringList openedUrls;
+    QString clipboard;
+    int vibrations = 0;
+    bool neverSleep = false;
+    bool analyticsEnabled = false;
+    QString analyticsUserId;
+    /// Each as its name followed by its parameters' values: "screen_view Login".
+    QStringList analyticsEvents;
+    QStringList permissionRequests;
+    bool locationStarted = false;
+    std::vector<Intent> intents;
+
+    DeviceFacts Facts() const override { return facts; }
+    void OpenUrl(const QString& url) override { openedUrls << url; }
+    void CopyToClipboard(const QString& text) override { clipboard = text; }
+    void Vibrate() override { ++vibrations; }
+    void SetNeverSleep(bool value) override { neverSleep = value; }
+    bool IsReachable() const override { return reachable; }
+
+    void SetCollectionEnabled(bool enabled) override { analyticsEnabled = enabled; }
+    void SetUserId(const QString& id) override { analyticsUserId = id; }
+    void LogEvent(const QString& name, const QVariantMap& parameters) override {
+        analyticsEvents << name;
+        for (const QVariant& value : parameters) analyticsEvents.last() += ' ' + value.toString();
+    }
+
+    void OnToken(QObject* owner, std::function<void(const QString&)> received) override {
+        pushToken.Add(owner, std::move(received));
+    }
+
+    bool IsGranted(const QString& permission) const override { return grantedPermissions.contains(permission); }
+    void Request(QObject* owner, const QString& permission, std::function<void(Answer)> answered) override {
+        permissionRequests << permission;
+        FrameClock::OnNextFrame(owner, [=, this] {
+            if (permissionAnswer == Answer::Granted) grantedPermissions << permission;
+            answered(permissionAnswer);
+        });
+    }
+
+    bool IsEnabledByUser() const override { return locationEnabled; }
+    void Start() override { locationStarted = true; }
+    void Stop() override { locationStarted = false; }
+    State Status() const override { return locationStarted ? locationOnceStarted : State::Stopped; }
+    Position LastPosition() const override { return position; }
+
+    QString PackageName() const override { return "com.zerinth.test"; }
+    QString UriForFile(const QString& authority, const QString& path) const override {
+        return "content://" + authority + path;
+    }
+    QString StartActivity(const Intent& intent) override {
+        intents.push_back(intent);
+        return activityError;
+    }
+};
