@@ -29,8 +29,7 @@ class Systems : public System {
 public:
     /// Makes each of the given systems from the same arguments: `Add<FirstSystem, SecondSystem>(contexts)`.
     template <typename... Members, typename... Args>
-        requires(sizeof...(Members) > 0)
-    void Add(Args&&... args) {
+    requires(sizeof...(Members) > 0) void Add(Args&&... args) {
         (Add(std::unique_ptr<System>(Make<Members>(args...))), ...);
     }
     void Add(std::unique_ptr<System> system);
