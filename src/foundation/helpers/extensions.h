@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "engine/random.h"
+#include "engine/scene_objects.h"
 
 /// One row of an enumeration's description table. An enumeration that has descriptions declares
 /// `std::span<const Described<T>> Descriptions(T)` beside itself.
@@ -76,6 +77,25 @@ std::ranges::range_value_t<Source> Random(const Source& source) {
     if (count == 0) throw std::out_of_range("Cannot pick from an empty sequence");
     return *std::ranges::next(std::ranges::begin(source), GameRandom().bounded(count));
 }
+
+/// Destroys the item's children at the end of the frame.
+QQuickItem* Clear(QQuickItem* transform);
+
+/// Only the children that carry a component T.
+template <typename T>
+QQuickItem* Clear(QQuickItem* transform) {
+    for (QQuickItem* child : transform->childItems()) {
+        if (child->findChild<T*>({}, Qt::FindDirectChildrenOnly)) Destroy(child);
+    }
+    return transform;
+}
+
+/// Half-second slides off the canvas, and back to the middle of the parent.
+void DoMoveTop(QQuickItem* transform);
+void DoMoveBottom(QQuickItem* transform);
+void DoMoveLeft(QQuickItem* transform);
+void DoMoveRight(QQuickItem* transform);
+void DoMoveCenter(QQuickItem* transform);
 
 void TextColorAccept(QQuickItem* text);
 void TextColorReject(QQuickItem* text);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/json.h"
+
+/// One row of the leaderboard.
+struct PlayerDetailsVM {
+    qint64 id = 0;
+    QString userName;
+    QString firebaseUserId;
+    int coins = 0;
+    int points = 0;
+    QString profileUrl;
+
+    JSON_FIELDS(id, userName, firebaseUserId, coins, points, profileUrl)
+};
