@@ -98,15 +98,9 @@ SFSValue& SFSValue::operator=(const SFSValue&) = default;
 SFSValue& SFSValue::operator=(SFSValue&&) noexcept = default;
 SFSValue::~SFSValue() = default;
 
-SFSValue SFSValue::Text(std::string text) {
-    SFSValue value(std::move(text));
-    value._type = SFSDataType::Text;
-    return value;
-}
-
-SFSValue SFSValue::ByteArray(std::string bytes) {
+SFSValue SFSValue::OfBytes(SFSDataType type, std::string bytes) {
     SFSValue value(std::move(bytes));
-    value._type = SFSDataType::ByteArray;
+    value._type = type;
     return value;
 }
 

@@ -111,8 +111,10 @@ public:
 
     static SFSValue Byte(int value) { return SFSValue(SFSDataType::Byte, static_cast<int8_t>(value)); }
     static SFSValue Short(int value) { return SFSValue(SFSDataType::Short, static_cast<int16_t>(value)); }
-    static SFSValue Text(std::string text);
-    static SFSValue ByteArray(std::string bytes);
+    /// A string and a long text, whatever their length.
+    static SFSValue ShortText(std::string text) { return OfBytes(SFSDataType::String, std::move(text)); }
+    static SFSValue Text(std::string text) { return OfBytes(SFSDataType::Text, std::move(text)); }
+    static SFSValue ByteArray(std::string bytes) { return OfBytes(SFSDataType::ByteArray, std::move(bytes)); }
     /// An array of one element type, such as DoubleArray. Every item must have that element type.
     static SFSValue TypedArray(SFSDataType type, SFSArray items);
 
@@ -139,6 +141,7 @@ public:
 
 private:
     SFSValue(SFSDataType type, int64_t integer);
+    static SFSValue OfBytes(SFSDataType type, std::string bytes);
 
     SFSDataType _type = SFSDataType::Null;
     /// A whole number, or the bits of a double.
