@@ -25,9 +25,12 @@ public:
         : QObject(parent), _socket(socket), _decoder(maxMessageSize) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this] { Read(); });
-        connect(socket, &QTcpSocket::connected, this, [this] { Connected(); }, Qt::QueuedConnection);
-        connect(socket, &QTcpSocket::errorOccurred, this, [this] { Dropped(); }, Qt::QueuedConnection);
-        connect(socket, &QTcpSocket::disconnected, this, [this] { Dropped(); }, Qt::QueuedConnection);
+        connect(
+            socket, &QTcpSocket::connected, this, [this] { Connected(); }, Qt::QueuedConnection);
+        connect(
+            socket, &QTcpSocket::errorOccurred, this, [this] { Dropped(); }, Qt::QueuedConnection);
+        connect(
+            socket, &QTcpSocket::disconnected, this, [this] { Dropped(); }, Qt::QueuedConnection);
         if (socket->state() == QTcpSocket::ConnectedState) Connected();
         Open().push_back(this);
     }

@@ -3,7 +3,7 @@
 #include "state/contexts.h"
 
 /// The game-server client, or null before the first sign-in.
-SmartFox* GameServerClient(const Contexts& contexts = Contexts::sharedInstance());
+SFSClient* GameServerClient(const Contexts& contexts = Contexts::sharedInstance());
 /// Does nothing without a client.
 void DisconnectGameServer(const Contexts& contexts);
 

@@ -21,7 +21,7 @@ class LudoCharacterData;
 class LudoPlayerViewHolder;
 class QQmlComponent;
 class QQuickItem;
-class SmartFox;
+class SFSClient;
 class Sounds;
 
 /// A value of any enumeration, so that one component serves the buttons of both tables.

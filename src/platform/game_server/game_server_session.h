@@ -9,7 +9,7 @@
 #include "engine/frame_clock.h"
 #include "protocol/message_socket.h"
 
-/// The line under GameServerClient: handshake, keep-alive and resuming. It outlives its sockets.
+/// The line under SFSClient: handshake, keep-alive and resuming. It outlives its sockets.
 class GameServerSession : public QObject {
 public:
     static constexpr auto ApiVersion = "1.0.0";

@@ -1,4 +1,4 @@
-#include "platform/game_server/game_server_client.h"
+#include "platform/game_server/sfs_client.h"
 
 #include "engine/log.h"
 #include "platform/game_server/game_server_session.h"
@@ -38,10 +38,10 @@ QString GameServerSettings::ToString() const {
     return QStringLiteral("[Host: %1, Port: %2, Zone: %3]").arg(host, QString::number(port), zone);
 }
 
-QString GameServerClient::Version() { return GameServerSession::ApiVersion; }
-void GameServerClient::SetErrorMessage(int code, const QString& text) { errorTexts[code] = text; }
+QString SFSClient::Version() { return GameServerSession::ApiVersion; }
+void SFSClient::SetErrorMessage(int code, const QString& text) { errorTexts[code] = text; }
 
-GameServerClient::GameServerClient()
+SFSClient::SFSClient()
     : _session(std::make_unique<GameServerSession>(GameServerSession::Callbacks{
           .connection = [this](bool success) { _queue.push_back([this, success] { on.connection.Raise(success); }); },
           .retry = [this] { _queue.push_back([this] { on.connectionRetry.Raise(); }); },
@@ -51,27 +51,27 @@ GameServerClient::GameServerClient()
           .lag = [this](int lag) { _queue.push_back([this, lag] { on.pingPong.Raise(lag); }); },
       })) {}
 
-GameServerClient::~GameServerClient() { _session->Close(); }
+SFSClient::~SFSClient() { _session->Close(); }
 
-void GameServerClient::Connect(const GameServerSettings& settings) {
+void SFSClient::Connect(const GameServerSettings& settings) {
     if (!_session->IsClosed()) return;
     _settings = settings;
     _session->Open(settings.host, settings.port);
 }
 
-void GameServerClient::Disconnect() {
+void SFSClient::Disconnect() {
     if (!_session->IsClosed()) Abandon("manual");
 }
 
-bool GameServerClient::IsConnected() const { return _session->IsConnected(); }
+bool SFSClient::IsConnected() const { return _session->IsConnected(); }
 
-void GameServerClient::Abandon(const QString& reason) {
+void SFSClient::Abandon(const QString& reason) {
     _session->Close();
     _queue.clear();
     QueueLoss(reason);
 }
 
-void GameServerClient::QueueLoss(const QString& reason) {
+void SFSClient::QueueLoss(const QString& reason) {
     _queue.push_back([this, reason] {
         _myself.reset();
         _joined.clear();
@@ -81,7 +81,7 @@ void GameServerClient::QueueLoss(const QString& reason) {
     });
 }
 
-void GameServerClient::ProcessEvents() {
+void SFSClient::ProcessEvents() {
     if (_queue.empty()) return;
     // A listener may destroy the client.
     const QPointer<QObject> alive(this);
@@ -96,26 +96,24 @@ void GameServerClient::ProcessEvents() {
     }
 }
 
-void GameServerClient::Login(const QString& userName, const QString& password, const QString& zone,
-                             const SFSObject& parameters) {
+void SFSClient::Login(const QString& userName, const QString& password, const QString& zone,
+                      const SFSObject& parameters) {
     Send({Action::Login,
           {{Key::Zone, zone}, {Key::UserName, userName}, {Key::Password, password}, {Key::Parameters, parameters}}});
 }
 
-void GameServerClient::SendExtension(const QString& command, const SFSObject& parameters, const SFSRoom* room) {
+void SFSClient::SendExtension(const QString& command, const SFSObject& parameters, const SFSRoom* room) {
     Send({Action::Extension,
           {{Key::Command, command}, {Key::Room, room ? room->id : NoRoom}, {Key::Parameters, parameters}}});
 }
 
-void GameServerClient::SubscribeRoomGroup(const QString& group) {
-    Send({Action::SubscribeGroup, {{Key::Group, group}}});
-}
+void SFSClient::SubscribeRoomGroup(const QString& group) { Send({Action::SubscribeGroup, {{Key::Group, group}}}); }
 
-void GameServerClient::SetUserVariables(const std::vector<SFSVariable>& variables) {
+void SFSClient::SetUserVariables(const std::vector<SFSVariable>& variables) {
     Send({Action::UserVariables, {{Key::Variables, Write(variables, Scope::User)}}});
 }
 
-void GameServerClient::LeaveRoom(const SFSRoom& room) {
+void SFSClient::LeaveRoom(const SFSRoom& room) {
     const auto held = FindRoom(room.id);
     if (!held || !held->isJoined) return;
     Send({Action::LeaveRoom, {{Key::Room, room.id}}});
@@ -123,34 +121,34 @@ void GameServerClient::LeaveRoom(const SFSRoom& room) {
     MarkLeft(*held);
 }
 
-void GameServerClient::EnableLagMonitor(bool enabled, double intervalSeconds) {
+void SFSClient::EnableLagMonitor(bool enabled, double intervalSeconds) {
     _session->MonitorLag(enabled, intervalSeconds);
 }
 
-void GameServerClient::ClearMyVariables() {
+void SFSClient::ClearMyVariables() {
     if (_myself) _myself->variables = {};
 }
 
-const SFSRoom* GameServerClient::GetRoomByName(const QString& name) const {
+const SFSRoom* SFSClient::GetRoomByName(const QString& name) const {
     for (const auto& [id, room] : _rooms) {
         if (room->name == name) return room.get();
     }
     return nullptr;
 }
 
-void GameServerClient::Send(const Message& message) {
+void SFSClient::Send(const Message& message) {
     Trace("out", message);
     _session->Send(message);
 }
 
-void GameServerClient::Trace(const char* direction, const Message& message) const {
+void SFSClient::Trace(const char* direction, const Message& message) const {
     if (!_settings.debug) return;
     Log::Info(QStringLiteral("Game server %1: action %2 %3")
                   .arg(direction, QString::number(static_cast<int>(message.action)),
                        GetText(message.parameters, Key::Command).value_or(QString())));
 }
 
-void GameServerClient::Apply(const Message& message) {
+void SFSClient::Apply(const Message& message) {
     Trace("in", message);
     const SFSObject& parameters = message.parameters;
     if (parameters.ContainsKey(Key::ErrorCode)) return ApplyRefusal(message);
@@ -188,7 +186,7 @@ void GameServerClient::Apply(const Message& message) {
     }
 }
 
-void GameServerClient::ApplyRefusal(const Message& message) {
+void SFSClient::ApplyRefusal(const Message& message) {
     const int code = Require(message.parameters.GetInt(Key::ErrorCode));
     const QString text =
         ErrorText(code, AsTextList(message.parameters.Get(Key::ErrorParameters)).value_or(QStringList()));
@@ -197,7 +195,7 @@ void GameServerClient::ApplyRefusal(const Message& message) {
     Log::Info(QStringLiteral("The game server refused action %1: ").arg(static_cast<int>(message.action)) + text);
 }
 
-void GameServerClient::ApplyLogin(const SFSObject& parameters) {
+void SFSClient::ApplyLogin(const SFSObject& parameters) {
     const auto user = std::make_shared<SFSUser>(Require(parameters.GetInt(Key::UserId)),
                                                 Require(GetText(parameters, Key::UserName)), true);
     StoreRooms(parameters.Get(Key::RoomList));
@@ -206,7 +204,7 @@ void GameServerClient::ApplyLogin(const SFSObject& parameters) {
     on.login.Raise(*user);
 }
 
-void GameServerClient::ApplyRoomJoin(const SFSObject& parameters) {
+void SFSClient::ApplyRoomJoin(const SFSObject& parameters) {
     const RoomRecord record = ReadRoom(parameters.Get(Key::Room));
     const auto room = StoreRoom(record);
     MarkLeft(*room);
@@ -218,13 +216,13 @@ void GameServerClient::ApplyRoomJoin(const SFSObject& parameters) {
     on.roomJoin.Raise(*room);
 }
 
-void GameServerClient::ApplyRoomVariables(const SFSObject& parameters) {
+void SFSClient::ApplyRoomVariables(const SFSObject& parameters) {
     const auto room = FindRoom(Require(parameters.GetInt(Key::Room)));
     const auto changes = ReadVariables(parameters.Get(Key::Variables));
     if (room && room->isJoined) on.roomVariablesUpdate.Raise(*room, SetAll(room->variables, changes));
 }
 
-void GameServerClient::ApplyUserVariables(const SFSObject& parameters) {
+void SFSClient::ApplyUserVariables(const SFSObject& parameters) {
     const auto user = FindUser(Require(parameters.GetInt(Key::User)));
     const auto changes = ReadVariables(parameters.Get(Key::Variables));
     if (!user) return;
@@ -234,13 +232,13 @@ void GameServerClient::ApplyUserVariables(const SFSObject& parameters) {
     on.userVariablesUpdate.Raise(*user, SetAll(user->variables, changes));
 }
 
-void GameServerClient::ApplyUserEnter(const SFSObject& parameters) {
+void SFSClient::ApplyUserEnter(const SFSObject& parameters) {
     const auto room = FindRoom(Require(parameters.GetInt(Key::Room)));
     const UserRecord record = ReadUser(parameters.Get(Key::User));
     if (room && room->isJoined) on.userEnterRoom.Raise(*room, *StoreMember(*room, record));
 }
 
-void GameServerClient::ApplyUserCount(const SFSObject& parameters) {
+void SFSClient::ApplyUserCount(const SFSObject& parameters) {
     const auto room = FindRoom(Require(parameters.GetInt(Key::Room)));
     const int count = Require(parameters.GetInt(Key::UserCount));
     if (!room) return;
@@ -248,7 +246,7 @@ void GameServerClient::ApplyUserCount(const SFSObject& parameters) {
     on.userCountChange.Raise(*room);
 }
 
-void GameServerClient::ApplyUserExit(int roomId, int userId) {
+void SFSClient::ApplyUserExit(int roomId, int userId) {
     const auto room = FindRoom(roomId);
     const auto user = FindUser(userId);
     if (!room || !user) return;
@@ -264,7 +262,7 @@ void GameServerClient::ApplyUserExit(int roomId, int userId) {
     if (room->isHidden || !_groups.contains(room->group)) _rooms.erase(roomId);
 }
 
-void GameServerClient::ApplyUserLoss(int userId) {
+void SFSClient::ApplyUserLoss(int userId) {
     std::vector<int> roomIds;
     for (const SFSRoom* room : _joined) roomIds.push_back(room->id);
     const QPointer<QObject> alive(this);
@@ -273,18 +271,18 @@ void GameServerClient::ApplyUserLoss(int userId) {
     }
 }
 
-void GameServerClient::ApplyRoomRemoval(int roomId) {
+void SFSClient::ApplyRoomRemoval(int roomId) {
     if (const auto room = FindRoom(roomId)) MarkLeft(*room);
     _leaving.erase(roomId);
     _rooms.erase(roomId);
 }
 
-std::shared_ptr<SFSRoom> GameServerClient::FindRoom(int id) const {
+std::shared_ptr<SFSRoom> SFSClient::FindRoom(int id) const {
     const auto found = _rooms.find(id);
     return found == _rooms.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<SFSUser> GameServerClient::FindUser(int id) const {
+std::shared_ptr<SFSUser> SFSClient::FindUser(int id) const {
     if (id == _myself->id) return _myself;
     for (const SFSRoom* room : _joined) {
         for (const SFSRoom::Member& member : room->members) {
@@ -294,7 +292,7 @@ std::shared_ptr<SFSUser> GameServerClient::FindUser(int id) const {
     return nullptr;
 }
 
-std::shared_ptr<SFSRoom> GameServerClient::StoreRoom(const RoomRecord& record) {
+std::shared_ptr<SFSRoom> SFSClient::StoreRoom(const RoomRecord& record) {
     std::shared_ptr<SFSRoom>& room = _rooms[record.id];
     if (!room) room = std::make_shared<SFSRoom>();
     room->id = record.id;
@@ -307,11 +305,11 @@ std::shared_ptr<SFSRoom> GameServerClient::StoreRoom(const RoomRecord& record) {
     return room;
 }
 
-void GameServerClient::StoreRooms(const SFSValue& list) {
+void SFSClient::StoreRooms(const SFSValue& list) {
     for (const SFSValue& room : Require(list.AsArray())) StoreRoom(ReadRoom(room));
 }
 
-std::shared_ptr<SFSUser> GameServerClient::StoreMember(SFSRoom& room, const UserRecord& record) {
+std::shared_ptr<SFSUser> SFSClient::StoreMember(SFSRoom& room, const UserRecord& record) {
     std::shared_ptr<SFSUser> user = FindUser(record.id);
     if (!user) user = std::make_shared<SFSUser>(record.id, ToQString(record.name));
     user->variables = {};
@@ -321,7 +319,7 @@ std::shared_ptr<SFSUser> GameServerClient::StoreMember(SFSRoom& room, const User
     return user;
 }
 
-void GameServerClient::MarkLeft(SFSRoom& room) {
+void SFSClient::MarkLeft(SFSRoom& room) {
     room.isJoined = false;
     room.members.clear();
     room.variables = {};

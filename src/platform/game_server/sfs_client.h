@@ -56,7 +56,7 @@ struct GameServerEvents {
 
 /// The connection to the game server, and a copy of the rooms and users that it has told us about. What arrives is
 /// queued, and the copy changes only as ProcessEvents delivers it: a room or user pointer is good until then.
-class GameServerClient : public QObject {
+class SFSClient : public QObject {
 public:
     static QString Version();
     static QString ConnectionMode() { return QStringLiteral("socket"); }
@@ -65,9 +65,9 @@ public:
 
     GameServerEvents on;
 
-    GameServerClient();
+    SFSClient();
     /// Closes the connection.
-    ~GameServerClient() override;
+    ~SFSClient() override;
 
     /// Does nothing while connecting, connected or resuming.
     void Connect(const GameServerSettings& settings);
@@ -124,7 +124,6 @@ private:
     void StoreRooms(const SFSValue& list);
     std::shared_ptr<SFSUser> StoreMember(SFSRoom& room, const Protocol::UserRecord& record);
     void MarkLeft(SFSRoom& room);
-
 
     GameServerSettings _settings;
     std::unique_ptr<GameServerSession> _session;
