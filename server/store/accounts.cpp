@@ -97,10 +97,6 @@ void Accounts::AddHousePlayers() {
     }
 }
 
-bool Accounts::Rename(AccountId id, const QString& name) {
-    return _store.database.Change("UPDATE accounts SET name = ? WHERE id = ?", {name, id});
-}
-
 bool Accounts::SetWantsPush(AccountId id, bool wanted) {
     return _store.database.Change("UPDATE accounts SET push = ? WHERE id = ?", {wanted, id});
 }

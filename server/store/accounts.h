@@ -70,7 +70,6 @@ public:
     std::vector<Account> HousePlayers();
     void AddHousePlayers();
 
-    bool Rename(AccountId id, const QString& name);
     bool SetWantsPush(AccountId id, bool wanted);
     bool MarkOffersSeen(AccountId id);
     /// Each picture gets a new path, so that no cache shows the one before.

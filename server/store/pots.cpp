@@ -123,6 +123,12 @@ std::vector<GameRecord> Pots::History(AccountId account, Game game) {
     return records;
 }
 
+Tally Pots::TallyOf(AccountId account, Game game) {
+    const auto row = _store.database.First("SELECT COUNT(*), SUM(won) FROM games WHERE account = ? AND game = ?",
+                                           {account, int(game)});
+    return row ? Tally{row->at(0).toInt(), row->at(1).toInt()} : Tally{};
+}
+
 std::optional<PotTerms> Pots::OpenTerms(PotId pot) {
     const auto row = _store.database.First("SELECT game, room, fee, private FROM pots WHERE id = ? AND open", {pot});
     if (!row) return {};

@@ -38,6 +38,11 @@ struct GameRecord {
     qint64 createdAt;
 };
 
+struct Tally {
+    int played = 0;
+    int won = 0;
+};
+
 /// The money on the tables. Every operation is one transaction, and changes nothing when it returns false. The house's
 /// account pays and collects for house players.
 class Pots {
@@ -65,6 +70,7 @@ public:
 
     /// Oldest first.
     std::vector<GameRecord> History(AccountId account, Game game);
+    Tally TallyOf(AccountId account, Game game);
 
 private:
     struct Stake {

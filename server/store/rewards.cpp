@@ -50,16 +50,22 @@ void Rewards::NoteShare(AccountId account) { AddToday(account, "share_app"); }
 bool Rewards::CollectTask(AccountId account, const QString& key) {
     const auto task = std::ranges::find(kTasks, key, &DailyTask::key);
     return task != std::end(kTasks) && CountToday(account, key) >= task->target &&
-           PayLimited(account, RewardOf(key), 1, task->reward);
+           PayLimited(account, RewardOf(key), 1, {.main = task->reward});
 }
 
 bool Rewards::ClaimSpin(AccountId account, int prize) {
-    return std::ranges::count(kWheelPrizes, prize) > 0 && PayLimited(account, "wheel", kSpinsPerDay, prize);
+    return std::ranges::count(kWheelPrizes, prize) > 0 && PayLimited(account, "wheel", kSpinsPerDay, {.main = prize});
 }
 
 bool Rewards::ClaimDailyCoins(AccountId account, int coins) {
-    return coins > 0 && PayLimited(account, "daily coins", 1, coins);
+    return coins > 0 && PayLimited(account, "daily coins", 1, {.main = coins});
 }
+
+bool Rewards::UseCoupon(AccountId account, const QString& code, int bonus) {
+    return PayLimited(account, "coupon " + code, 1, {.extra = bonus});
+}
+
+bool Rewards::HasUsedCoupon(AccountId account, const QString& code) { return CountToday(account, "coupon " + code) > 0; }
 
 bool Rewards::Buy(AccountId account, const QString& category, const QString& item, int price) {
     const bool listed = std::ranges::any_of(kItems, [&](const Item& offered) {
@@ -94,10 +100,10 @@ int Rewards::AddToday(AccountId account, const QString& name) {
         {account, Today(_store), name});
 }
 
-bool Rewards::PayLimited(AccountId account, const QString& name, int timesADay, int coins) {
+bool Rewards::PayLimited(AccountId account, const QString& name, int timesADay, const Wallets& gift) {
     return _store.database.Transact([&] {
         return AddToday(account, name) <= timesADay &&
-               _store.ledger.Post(account, EntryType::Bonus, {.main = coins}, name);
+               _store.ledger.Post(account, EntryType::Bonus, gift, name);
     });
 }
 

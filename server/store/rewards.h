@@ -24,7 +24,7 @@ struct Leader {
 inline constexpr int kSpinsPerDay = 5;
 
 /// Daily tasks and gifts, the shop and the leaderboard. Every amount comes from the tables here, and days are local
-/// days. Gifts go to the main wallet.
+/// days. Coins go to the main wallet.
 class Rewards {
 public:
     explicit Rewards(Store& store) : _store(store) {}
@@ -39,6 +39,9 @@ public:
     bool ClaimSpin(AccountId account, int prize);
     /// Pays the amount if it has not been paid today.
     bool ClaimDailyCoins(AccountId account, int coins);
+    /// Pays the bonus into the extra wallet, once a day for each code.
+    bool UseCoupon(AccountId account, const QString& code, int bonus);
+    bool HasUsedCoupon(AccountId account, const QString& code);
 
     /// Sells an item at its listed price, which `price` must equal. An item that the account has already costs nothing.
     bool Buy(AccountId account, const QString& category, const QString& item, int price);
@@ -49,7 +52,7 @@ public:
 private:
     int CountToday(AccountId account, const QString& name);
     int AddToday(AccountId account, const QString& name);
-    bool PayLimited(AccountId account, const QString& name, int timesADay, int coins);
+    bool PayLimited(AccountId account, const QString& name, int timesADay, const Wallets& gift);
 
     Store& _store;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QJsonObject>
+#include <functional>
+#include <vector>
+
+#include "server/identity/identities.h"
+#include "server/rest/http_server.h"
+
+namespace Server {
+
+/// The identity service's calls, token refresh and remote configuration. The providers are stand-ins: a credential is
+/// a JSON text that names the person, and is believed.
+class IdentityApi {
+public:
+    IdentityApi(HttpServer& http, Store& store, Identities& identities, const Settings& settings);
+
+    /// Stands in for the text message.
+    std::function<void(const QString& phoneNumber, const QString& code)> onPhoneCode;
+
+private:
+    struct PhoneCode {
+        QString sessionInfo;
+        QString phoneNumber;
+        QString code;
+        qint64 expiresAt;
+        int triesLeft;
+    };
+
+    Response SignUp(const QJsonObject& body);
+    Response Lookup(const QJsonObject& body);
+    Response Update(const QJsonObject& body);
+    Response SendVerificationCode(const QJsonObject& body);
+    Response SignInWithPhoneNumber(const QJsonObject& body);
+    Response SignInWithIdp(const QJsonObject& body);
+    Response SignInWithPassword(const QJsonObject& body);
+    Response Refresh(const Form& form);
+    Response RemoteConfig() const;
+    Response PendingCodes();
+
+    /// The holder of the body's "idToken".
+    std::optional<Identity> Caller(const QJsonObject& body);
+    Response RefuseToken(const QJsonObject& body);
+    /// Links the provider to the caller, or else signs its owner in, who is made at first sight.
+    Response Admit(const QJsonObject& body, const QString& provider, const QString& subject, const QString& email = {},
+                   const QString& name = {});
+    Response Tokens(const QString& id);
+    void DropSpentCodes();
+
+    Store& _store;
+    Identities& _identities;
+    const Settings& _settings;
+    std::vector<PhoneCode> _phoneCodes;
+};
+
+}  // namespace Server

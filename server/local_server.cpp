@@ -1,0 +1,34 @@
+#include "server/local_server.h"
+
+namespace Server {
+
+LocalServer::LocalServer(const Settings& initial)
+    : settings(initial),
+      store(settings.dataFolder),
+      identities(store, settings),
+      http(settings.httpPort),
+      identityApi(http, store, identities, settings),
+      zone(clock, {.name = settings.zone}),
+      lobby(zone, store, identities, settings),
+      _api{.http = http,
+           .store = store,
+           .identities = identities,
+           .clock = clock,
+           .settings = settings,
+           .isOnline = [this](AccountId account) { return lobby.IsOnline(account); }} {
+    store.now = [this] { return clock.UnixMilliseconds(); };
+    store.pictureBase = Url("/");
+    store.onWalletChange = _api.syncProfile = [this](AccountId account) { lobby.SyncProfile(account); };
+
+    for (auto addRoutes : {AddPublicRoutes, AddSignInRoutes, AddLobbyRoutes, AddAccountRoutes, AddPaymentRoutes}) {
+        addRoutes(_api);
+    }
+    settings.httpPort = http.Port();
+    settings.gamePort = zone.Listen(settings.gamePort) ? zone.Port() : 0;
+}
+
+LocalServer::~LocalServer() { store.onWalletChange = nullptr; }
+
+bool LocalServer::IsRunning() const { return store.database.IsOpen() && settings.httpPort && settings.gamePort; }
+
+}  // namespace Server

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace Server {
+
+/// The fields of a query, or of a URL-encoded or multipart form.
+class Form {
+public:
+    static Form FromUrlEncoded(const QByteArray& text);
+    /// File names and content types are dropped: a part is only its field name and its bytes.
+    static Form FromMultipart(const QByteArray& body, const QByteArray& boundary);
+
+    bool Contains(const QByteArray& name) const { return _fields.contains(name); }
+    QByteArray Bytes(const QByteArray& name) const { return _fields.value(name); }
+    QString Text(const QByteArray& name) const { return QString::fromUtf8(Bytes(name)).trimmed(); }
+    std::optional<int> Integer(const QByteArray& name) const;
+
+private:
+    QMap<QByteArray, QByteArray> _fields;
+};
+
+struct Request {
+    QString path;
+    Form query;
+    Form form;
+    QByteArray body;
+    /// The token of an "Authorization: Bearer" header.
+    QString bearer;
+
+    QString LastSegment() const { return path.section('/', -1); }
+};
+
+struct Response {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    QByteArray location;
+
+    static Response Json(const QJsonObject& object, int status = 200);
+    static Response Html(const QString& page, int status = 200);
+    static Response NotFound() { return {404, "Not found", "text/plain"}; }
+};
+
+/// Serves routes on the loopback address.
+class HttpServer {
+public:
+    using Handler = std::function<Response(const Request&)>;
+
+    explicit HttpServer(quint16 port);
+    ~HttpServer();
+
+    /// 0 when the port could not be had.
+    quint16 Port() const { return _port; }
+    /// `path` starts with a slash.
+    QString Url(const QString& path = {}) const;
+
+    /// A path that ends in "/*" takes any last segment.
+    void Get(const QString& path, Handler handler) { _routes["GET " + path] = std::move(handler); }
+    void Post(const QString& path, Handler handler) { _routes["POST " + path] = std::move(handler); }
+
+    /// For tests: these paths give this response in place of their own, or with nullopt none at all.
+    std::map<QString, std::optional<Response>> overrides;
+
+private:
+    class Listener;
+    std::optional<Response> Answer(const QString& method, const Request& request);
+
+    std::map<QString, Handler> _routes;
+    std::unique_ptr<Listener> _listener;
+    quint16 _port;
+};
+
+}  // namespace Server

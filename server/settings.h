@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMap>
+#include <QRectF>
+#include <QString>
+
+#include "server/store/types.h"
+
+namespace Server {
+
+/// The folder, ports and zone name are read when the server is made, the rest each time that it is needed.
+struct Settings {
+    /// Empty keeps everything in memory.
+    QString dataFolder;
+    /// 0 picks a free port.
+    quint16 gamePort = 0;
+    quint16 httpPort = 0;
+    QString zone = "Zerinth";
+
+    QString projectId = "demo-zerinth";
+    QString apiKey = "local-key";
+    int tokenSeconds = 3600;
+    /// The entries of the remote configuration, such as "latest_release" and "in_maintenance".
+    QMap<QString, QString> remoteConfig;
+
+    /// When not empty, the version reply announces maintenance with this text and the zone refuses logins.
+    QString maintenanceNote;
+    /// The client's own code is 1.
+    int newestVersionCode = 1;
+    /// Play is refused from here: x is longitude, y latitude.
+    QRectF refusedRegion;
+
+    Wallets startingWallets{.main = 1000};
+    /// The gift at each day's first visit to the lobby.
+    int dailyCoins = 0;
+    int houseSharePercent = 10;
+    double documentReviewSeconds = 5;
+    bool rejectDocuments = false;
+};
+
+}  // namespace Server
