@@ -104,7 +104,8 @@ std::optional<Identity> Identities::Holder(const QString& token, TokenKind kind)
 }
 
 bool Identities::HasExpired(const QString& token) {
-    return _store.database.Number("SELECT expires_at <= ? FROM tokens WHERE hash = ?", {_store.now(), TokenHash(token)});
+    return _store.database.Number("SELECT expires_at <= ? FROM tokens WHERE hash = ?",
+                                  {_store.now(), TokenHash(token)});
 }
 
 std::optional<Account> Identities::AccountOf(const QString& idToken) {

@@ -202,7 +202,8 @@ Response IdentityApi::Tokens(const QString& id) {
 }
 
 void IdentityApi::DropSpentCodes() {
-    std::erase_if(_phoneCodes, [&](const PhoneCode& sent) { return !sent.triesLeft || sent.expiresAt <= _store.now(); });
+    std::erase_if(_phoneCodes,
+                  [&](const PhoneCode& sent) { return !sent.triesLeft || sent.expiresAt <= _store.now(); });
 }
 
 }  // namespace Server

@@ -49,8 +49,8 @@ Response CreateRummyTable(Api& api, const Account& account, const Form& form) {
 }
 
 QJsonObject OfferRow(const QString& id, const QString& section, const QString& title, const QString& description) {
-    return {{"_id", id},          {"title", title},       {"description", description}, {"offer_type", section},
-            {"lower_limit", 0},   {"max_rainge", 0},      {"section_type", section},    {"coupon_code", ""},
+    return {{"_id", id},         {"title", title},       {"description", description}, {"offer_type", section},
+            {"lower_limit", 0},  {"max_rainge", 0},      {"section_type", section},    {"coupon_code", ""},
             {"coupon_value", 0}, {"coupon_title", title}};
 }
 

@@ -65,7 +65,9 @@ bool Rewards::UseCoupon(AccountId account, const QString& code, int bonus) {
     return PayLimited(account, "coupon " + code, 1, {.extra = bonus});
 }
 
-bool Rewards::HasUsedCoupon(AccountId account, const QString& code) { return CountToday(account, "coupon " + code) > 0; }
+bool Rewards::HasUsedCoupon(AccountId account, const QString& code) {
+    return CountToday(account, "coupon " + code) > 0;
+}
 
 bool Rewards::Buy(AccountId account, const QString& category, const QString& item, int price) {
     const bool listed = std::ranges::any_of(kItems, [&](const Item& offered) {
@@ -102,8 +104,7 @@ int Rewards::AddToday(AccountId account, const QString& name) {
 
 bool Rewards::PayLimited(AccountId account, const QString& name, int timesADay, const Wallets& gift) {
     return _store.database.Transact([&] {
-        return AddToday(account, name) <= timesADay &&
-               _store.ledger.Post(account, EntryType::Bonus, gift, name);
+        return AddToday(account, name) <= timesADay && _store.ledger.Post(account, EntryType::Bonus, gift, name);
     });
 }
 
