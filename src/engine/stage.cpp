@@ -115,6 +115,10 @@ void Stage::RunInRealTime() {
     timer->start(16);
 }
 
+void Stage::KeepAcrossScenes(QQuickItem* item) {
+    if (!_persistentLayer->isAncestorOf(item)) SetParent(item, _persistentLayer);
+}
+
 QQmlComponent* Stage::Template(const QUrl& file) {
     QQmlComponent*& component = _templates[file];
     if (!component) component = new QQmlComponent(_engine.get(), file, _engine.get());

@@ -57,6 +57,8 @@ public:
     QQuickItem* scene() const { return _scene; }
     /// Lies above the scene and survives scene changes.
     QQuickItem* persistentLayer() const { return _persistentLayer; }
+    /// Moves an item to that layer, unless it is there already.
+    void KeepAcrossScenes(QQuickItem* item);
     /// A QML file, compiled once for the run.
     QQmlComponent* Template(const QUrl& file);
 

@@ -39,11 +39,10 @@ SingletonBase* SingletonBase::Resolve(QPointer<SingletonBase>& instance, const Q
 
 void SingletonBase::WakeBeside(const SingletonBase* instance) {
     if (_persistent) {
-        QQuickItem* layer = Stage::Instance().persistentLayer();
         if (instance && instance != this) {
             Destroy(item());
-        } else if (!layer->isAncestorOf(item())) {
-            SetParent(item(), layer);
+        } else {
+            Stage::Instance().KeepAcrossScenes(item());
         }
     }
     OnAwake();

@@ -35,6 +35,9 @@ QString LanguageManager::GetString(const QString& key, const QString& defaultVal
 
 int LanguageManager::GetLanguage() { return Preferences::GetInt(LanguagePreference, 0); }
 
-void LanguageManager::SetLanguage(int language) { Preferences::SetInt(LanguagePreference, language); }
+void LanguageManager::SetLanguage(int language) {
+    Preferences::SetInt(LanguagePreference, language);
+    OnLanguageChanged.Raise();
+}
 
 }  // namespace Common::Language

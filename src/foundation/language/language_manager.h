@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/event.h"
 #include "foundation/language/language_list.h"
 
 namespace Common::Language {
@@ -17,6 +18,7 @@ public:
 
     static int GetLanguage();
     static void SetLanguage(int language);
+    static inline Event<> OnLanguageChanged;
 
 private:
     static inline std::optional<::LanguageList> _languageList;

@@ -1,0 +1,49 @@
+#include "app/app.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+
+#include "engine/scene_objects.h"
+#include "foundation/widgets/ui.h"
+#include "platform/desktop.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+namespace {
+
+// The order matters: logout and the no-network overlay name scenes by their position.
+QList<SceneInfo> SceneList() {
+    return {
+        {"Login", QUrl("qrc:/Zerinth/Signin/Login.qml")},
+        {"Dashboard", QUrl("qrc:/Zerinth/Lobby/Dashboard.qml")},
+        {"Rummy", QUrl("qrc:/Zerinth/Rummy/Rummy.qml"), true},
+        {"Ludo", QUrl("qrc:/Zerinth/Ludo/Ludo.qml")},
+        {"RummyTutorial", QUrl("qrc:/Zerinth/Rummy/tutorial/RummyTutorial.qml"), true},
+    };
+}
+
+}  // namespace
+
+void App::UseDesktopServices() {
+    Platform::device = std::make_shared<DesktopDevice>();
+    Platform::analytics = std::make_shared<LogAnalytics>();
+    Platform::push = std::make_shared<DesktopPushMessaging>();
+    Platform::permissions = std::make_shared<DesktopPermissions>();
+    Platform::android = std::make_shared<DesktopAndroidBridge>();
+    if (Settings::Bool("location.fixed")) {
+        Platform::location = std::make_shared<FixedLocation>();
+    } else {
+        Platform::location = std::make_shared<SystemLocation>();
+    }
+}
+
+App::App(const Options& options)
+    : _stage(SceneList() + options.extraScenes, options.portraitSize, options.landscapeSize) {
+    QCoreApplication::setApplicationVersion(ZERINTH_VERSION);
+    Preferences::Open(options.preferencesFile);
+    _stage.window().setTitle("Zerinth");
+    _stage.window().setIcon(QIcon(":/art/sprites/0.svg"));
+    _stage.engine().addImageProvider("icon", new IconProvider);
+    Instantiate(QUrl("qrc:/Zerinth/App/Persistent.qml"), _stage.persistentLayer());
+    Scenes::Load(0);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/stage.h"
+
+/// The game: its scene list on a stage, and what lives for the whole run. The first frame loads the first scene.
+class App {
+public:
+    struct Options {
+        QString preferencesFile;
+        QSize portraitSize;
+        QSize landscapeSize;
+        QList<SceneInfo> extraScenes;
+    };
+
+    /// Chooses the desktop form of every platform service. Called before an App is made.
+    static void UseDesktopServices();
+
+    explicit App(const Options& options);
+
+    Stage& stage() { return _stage; }
+
+private:
+    Stage _stage;
+};

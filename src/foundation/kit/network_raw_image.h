@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+/// An image whose picture comes from a web address, or from code. It fills its bounds, cropping what stands out.
+class NetworkRawImage : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double radius MEMBER _radius)
+    Q_PROPERTY(QUrl placeholder MEMBER _placeholder)
+
+public:
+    /// Does nothing while the image is not active. A failed download leaves the picture as it is.
+    Q_INVOKABLE void SetImageUrl(const QString& url);
+
+    /// Null while the placeholder shows.
+    const QImage& texture() const { return _texture; }
+    /// A download that is still under way is dropped.
+    void SetTexture(const QImage& texture);
+
+    void paint(QPainter* painter) override;
+
+private:
+    void Show(const QImage& texture);
+
+    double _radius = 0;
+    QUrl _placeholder;
+    QImage _texture;
+    std::unique_ptr<QObject> _downloads = std::make_unique<QObject>();
+};

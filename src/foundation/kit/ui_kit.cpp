@@ -1,0 +1,105 @@
+#include "foundation/kit/ui_kit.h"
+
+#include "engine/log.h"
+#include "engine/scene_objects.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "foundation/profile/game_constants.h"
+
+void Loading::Show(const QString& message) {
+    if (!Instance) return;
+    Instance->panel->setVisible(true);
+    SetText(Instance->messageText, message);
+}
+
+void Loading::Hide() {
+    if (Instance) Instance->panel->setVisible(false);
+}
+
+void Toast::ShowError(const QString& message) {
+    Log::Error("Toast : ShowError :::: " + message);
+    if (Instance) Instance->Show(message, Instance->errorColor);
+}
+
+void Toast::ShowSuccess(const QString& message) {
+    Log::Error("Toast : ShowSuccess ::::");
+    if (Instance) Instance->Show(message, Instance->successColor);
+}
+
+void Toast::Show(const QString& message, const QColor& color) {
+    panel->setVisible(true);
+    SetColor(messageText, color);
+    SetText(messageText, message);
+    _hiding.Stop();
+    _hiding = HideLater();
+}
+
+void Toast::Hide() { panel->setVisible(false); }
+
+Routine Toast::HideLater() {
+    co_await Seconds(3);
+    Hide();
+}
+
+void AlertBase::Open(const QString& title, const QString& message) {
+    panel->setVisible(true);
+    SetText(txtTitle, title);
+    SetText(txtMessage, message);
+}
+
+void AlertDialog::Show(const QString& title, const QString& message, std::function<void()> action) {
+    if (!Instance) return;
+    Instance->Open(title, message);
+    Instance->_action = std::move(action);
+}
+
+void AlertDialog::OkButton() {
+    panel->setVisible(false);
+    // A copy, since the action may show the next alert.
+    if (const auto action = _action) action();
+}
+
+void AlertWithTwoButton::Show(const QString& title, const QString& message, const QStringList& buttonTxt,
+                              std::function<void(const QString&)> action) {
+    AlertWithTwoButton* alert = Instance;
+    if (!alert) return;
+    alert->OnDisable();
+    Log::Error("Show :::::::::::::::::");
+    for (const QString& txt : buttonTxt) {
+        QQuickItem* button = Instantiate(alert->Button, alert->ButtonContainer, {{"text", txt}});
+        OnClick(button, alert, [=] { alert->ButtonClick(txt); });
+        alert->_lstOfButton.append(button);
+    }
+    alert->Open(title, message);
+    alert->_action = std::move(action);
+}
+
+void AlertWithTwoButton::ButtonClick(const QString& txt) {
+    Log::Error("Button Click : " + txt);
+    panel->setVisible(false);
+    if (const auto action = _action) action(txt);
+}
+
+void AlertWithTwoButton::OnDisable() {
+    // One of them may be in the middle of its own click.
+    for (QQuickItem* button : std::exchange(_lstOfButton, {})) {
+        button->setVisible(false);
+        Destroy(button);
+    }
+}
+
+PopupAnimation::PopupAnimation() : gameConstants(GameConstants::Instance()) {}
+
+void PopupAnimation::Awake() {
+    if (!dialogPanel) dialogPanel = item();
+}
+
+void PopupAnimation::OnEnable() {
+    if (gameConstants) {
+        duration = gameConstants->popupDuration;
+        ease = gameConstants->popupEase;
+    }
+    Tween::KillAll(dialogPanel);
+    dialogPanel->setScale(0);
+    Tween::Scale(dialogPanel, 1, duration).Ease(ease);
+}
