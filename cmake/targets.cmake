@@ -38,7 +38,12 @@ function(zerinth_library name)
     endif()
 
     target_link_libraries(${name} PUBLIC qt_common)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # CMake does not run moc again by itself when only the list of headers has changed.
+    if(NOT "${sources}" STREQUAL "${${name}_last_sources}")
+        set(${name}_last_sources "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     zerinth_use_pch(${name} qt_pch)
     if(arg_URI)
         _zerinth_qml_module(${name} ${arg_URI} "${sources}")
