@@ -12,6 +12,9 @@ public:
         QList<SceneInfo> extraScenes;
     };
 
+    /// Qt warns each time it falls back to another font for an Indic script, which is what we want it to do.
+    static constexpr auto LogRules = "qt.text.font.db.warning=false";
+
     /// Chooses the desktop form of every platform service. Called before an App is made.
     static void UseDesktopServices();
 

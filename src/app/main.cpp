@@ -1,6 +1,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -26,6 +27,7 @@ int Fail(const QString& problem) {
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Zerinth");
+    QLoggingCategory::setFilterRules(App::LogRules);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Ludo and Indian Rummy.");

@@ -106,7 +106,8 @@ TEST_F(Stagecraft, TheCanvasStretchesOnTallPhonesAndIsBoxedInWideWindows) {
         QSize window;
         QSizeF canvas;
         QPointF corner;
-    } cases[] = {{{540, 960}, {1080, 1920}, {0, 0}}, {{540, 1170}, {1080, 2340}, {0, 0}}, {{1000, 960}, {1080, 1920}, {230, 0}}};
+    } cases[] = {
+        {{540, 960}, {1080, 1920}, {0, 0}}, {{540, 1170}, {1080, 2340}, {0, 0}}, {{1000, 960}, {1080, 1920}, {230, 0}}};
     for (const auto& [window, canvas, corner] : cases) {
         stage.window().resize(window);
         Frame();

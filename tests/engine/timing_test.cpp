@@ -33,7 +33,8 @@ TEST_F(Timing, NothingRunsForAnOwnerThatIsGone) {
     ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
     QObject::connect(&web, &QTcpServer::newConnection, [&] {
         QTcpSocket* socket = web.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [socket] { socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); });
+        QObject::connect(socket, &QTcpSocket::readyRead,
+                         [socket] { socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"); });
     });
 
     QStringList ran;
@@ -96,7 +97,8 @@ TEST_F(Timing, ASequenceEndsTheSameAtAnyFrameRate) {
 
 TEST_F(Timing, TweensEaseLoopAndDie) {
     QQuickItem* piece = StartWith("Item {}");
-    const Tween pulse = Tween::Scale(piece, 2, 1).Ease(QEasingCurve::Linear).Loops(Tween::Forever, Tween::LoopType::Yoyo);
+    const Tween pulse =
+        Tween::Scale(piece, 2, 1).Ease(QEasingCurve::Linear).Loops(Tween::Forever, Tween::LoopType::Yoyo);
     Tween::Fade(piece, 0, 2.5);
     Wait(1.25);
     EXPECT_NEAR(piece->scale(), 1.75, 1e-6);

@@ -65,7 +65,8 @@ TEST_F(Kit, AChoiceAlertKeepsOnlyItsLatestButtons) {
 }
 
 TEST_F(Kit, ADropDownOffersItsOptionsAboveItsDialog) {
-    QQuickItem* dialog = StartWith("Dialog { visible: true; DropDown { objectName: 'fee'; prefix: '₹'; options: ['10', '20'] } }");
+    QQuickItem* dialog =
+        StartWith("Dialog { visible: true; DropDown { objectName: 'fee'; prefix: '₹'; options: ['10', '20'] } }");
     Tap("fee");
     Tap("₹20");
     EXPECT_THAT(Texts(), ElementsAre("₹20"));
@@ -103,13 +104,15 @@ TEST_F(Kit, CoinsFlyToTheirTargetAndEffectsAreDisposedOf) {
     ParticleManager::Instance()->PlayCoinsMove({-2, -3}, {1, 4}, 7);
     ParticleManager::Instance()->PlayStar({0, 0});
     QSet<QQuickItem*> arrived;
-    WaitFor([&] {
-        if (!Sees("coins")) return true;
-        for (const auto& coin : Find<ParticleSystem>(Item("coins"))->particles()) {
-            if (QLineF(WorldPosition(coin.item), {1, 4}).length() < 0.4) arrived << coin.item;
-        }
-        return false;
-    }, 3, 1.0 / 60);
+    WaitFor(
+        [&] {
+            if (!Sees("coins")) return true;
+            for (const auto& coin : Find<ParticleSystem>(Item("coins"))->particles()) {
+                if (QLineF(WorldPosition(coin.item), {1, 4}).length() < 0.4) arrived << coin.item;
+            }
+            return false;
+        },
+        3, 1.0 / 60);
     EXPECT_EQ(arrived.size(), 7);
     EXPECT_FALSE(Sees("stars"));
 }
@@ -126,5 +129,7 @@ TEST_F(Kit, ASingletonIsMadeOnceAndOutlivesScenes) {
     Stage::Instance().Quit();
     Frame();
     EXPECT_EQ(ParticleManager::Instance(), nullptr);
-    EXPECT_THAT(log, Contains("[Singleton<ParticleManager>] Instance will not be returned because the application is quitting."));
+    EXPECT_THAT(
+        log,
+        Contains("[Singleton<ParticleManager>] Instance will not be returned because the application is quitting."));
 }

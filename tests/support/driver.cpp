@@ -56,7 +56,10 @@ QString ShownText(const QQuickItem* item) {
     if (item->inherits("QQuickTextInput")) return Text(item);
     if (!item->inherits("QQuickText")) return {};
     if (item->property("textFormat").toInt() == Qt::PlainText) return Text(item);
-    return QTextDocumentFragment::fromHtml(Text(item)).toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed();
+    return QTextDocumentFragment::fromHtml(Text(item))
+        .toPlainText()
+        .remove(QChar::ObjectReplacementCharacter)
+        .trimmed();
 }
 
 bool TakesTaps(const QQuickItem* item) {
@@ -89,12 +92,11 @@ void ScrollIntoView(const QQuickItem* item) {
 Driver::Driver() {
     current = this;
     qInstallMessageHandler(Record);
-    QLoggingCategory::setFilterRules("zerinth*=true");
+    QLoggingCategory::setFilterRules(App::LogRules + QString("\nzerinth*=true"));
     GameRandom().seed(1);
     AudioSource::Silence();
-    AudioSource::OnPlay.Add(&_lifetime, [this](const AudioSource& source) {
-        sounds << QFileInfo(source.clip.path()).baseName();
-    });
+    AudioSource::OnPlay.Add(&_lifetime,
+                            [this](const AudioSource& source) { sounds << QFileInfo(source.clip.path()).baseName(); });
 
     if (shotFolder.isEmpty()) shotFolder = qEnvironmentVariable("ZERINTH_SHOTS");
     if (!windowSize.isValid()) {
@@ -177,7 +179,8 @@ bool Driver::Eventually(const std::function<bool()>& condition, double timeout, 
 }
 
 void Driver::WaitFor(const std::function<bool()>& condition, double timeout, double step, std::source_location from) {
-    if (!Eventually(condition, timeout, step)) Fail(QString("Waited in vain at %1:%2").arg(from.file_name()).arg(from.line()));
+    if (!Eventually(condition, timeout, step))
+        Fail(QString("Waited in vain at %1:%2").arg(from.file_name()).arg(from.line()));
 }
 
 void Driver::WaitToSee(const QString& query, double timeout, double step) {
@@ -244,7 +247,8 @@ void Driver::Tap(QQuickItem* item) {
 void Driver::Tap(const QString& query) {
     // In the middle of a pop-in, everything is so small that a tap may miss.
     const auto isLargeEnough = [](const QQuickItem* item) {
-        return QLineF(item->mapToScene({0, 0}), item->mapToScene({1, 0})).length() > Stage::Instance().canvas()->scale() / 3;
+        return QLineF(item->mapToScene({0, 0}), item->mapToScene({1, 0})).length() >
+               Stage::Instance().canvas()->scale() / 3;
     };
     for (double waited = 0; waited < 5; waited += FrameTime) {
         if (const QQuickItem* item = Tappable(query); item && isLargeEnough(item)) return TapAt(PointOf(item));
