@@ -1,0 +1,63 @@
+#pragma once
+
+#include "server/table/table.h"
+
+namespace Server {
+
+/// A player's name in the zone is the account's id.
+inline QString UserNameOf(AccountId account) { return QString::number(account); }
+inline AccountId AccountOf(const User& user) { return user.Name().toInt(); }
+
+/// Every open table. It answers the four join requests, and finds or makes a table for each.
+class Tables : public QObject {
+public:
+    static constexpr auto TooPoor = "You do not have enough money for this table.";
+
+    using Factory = std::function<std::unique_ptr<Table>(Tables&, const TableTerms&)>;
+
+    struct Waiting {
+        int seats;
+        int fee;
+        int people;
+    };
+
+    Zone& zone;
+    Store& store;
+    /// Read at each settlement.
+    const int& houseSharePercent;
+    /// WaitingForLudo may have changed.
+    std::function<void()> onWaitingChanged;
+
+    Tables(Zone& zone, Store& store, const int& houseSharePercent);
+
+    /// Opens a game for play.
+    void Offer(Game game, Factory factory) { _factories[game] = std::move(factory); }
+
+    Table* TableOf(const User& user) const;
+    /// After a login and the join to the lobby: takes a player back to the table that kept the seat, if any.
+    Table* Rejoin(User& user);
+    /// Takes the player from any table, as if the client had left it.
+    void StandUp(User& user);
+    /// Answers "control.chips".
+    void SendChips(User& user);
+
+    /// The public Ludo tables that have not begun.
+    std::vector<Waiting> WaitingForLudo() const;
+    size_t Count() const { return _tables.size(); }
+
+private:
+    friend class Table;
+
+    void JoinPublic(User& user, const std::optional<TableTerms>& terms);
+    void JoinPrivate(User& user, Game game, const SFSObject& parameters);
+    void Join(User& user, const TableTerms& terms);
+    static void Refuse(User& user, const QString& message);
+    bool CanAfford(AccountId account, const TableTerms& terms);
+    void NoteChange();
+
+    std::map<Game, Factory> _factories;
+    std::vector<std::unique_ptr<Table>> _tables;
+    Timer _sweep;
+};
+
+}  // namespace Server
