@@ -13,6 +13,7 @@ public:
     void SetNeverSleep(bool) override {}
     /// Servers on loopback are reachable with no network at all.
     bool IsReachable() const override;
+    void ListenForSmsCode(QObject*, unsigned, std::function<void(const QString&)>) override {}
 };
 
 /// Writes to the log category "zerinth.analytics" and sends nothing.

@@ -29,6 +29,9 @@ public:
     virtual void SetNeverSleep(bool neverSleep) = 0;
     /// Whether there is a network over which the servers might be reached.
     virtual bool IsReachable() const = 0;
+    /// Gives the code in the next verification message, or an empty text after the time-out. A device that receives
+    /// no messages never answers.
+    virtual void ListenForSmsCode(QObject* owner, unsigned timeoutMs, std::function<void(const QString&)> done) = 0;
 };
 
 class Analytics {

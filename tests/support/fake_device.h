@@ -35,6 +35,7 @@ public:
     Position position{19.076, 72.8777};
     QString activityError;
     Event<const QString&> pushToken;
+    Event<const QString&> smsCode;
 
     QStringList openedUrls;
     QString clipboard;
@@ -54,6 +55,9 @@ public:
     void Vibrate() override { ++vibrations; }
     void SetNeverSleep(bool value) override { neverSleep = value; }
     bool IsReachable() const override { return reachable; }
+    void ListenForSmsCode(QObject* owner, unsigned, std::function<void(const QString&)> done) override {
+        smsCode.Add(owner, std::move(done));
+    }
 
     void SetCollectionEnabled(bool enabled) override { analyticsEnabled = enabled; }
     void SetUserId(const QString& id) override { analyticsUserId = id; }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene_component.h"
+#include "platform/identity/remote_config.h"
+
+/// The update and maintenance gates of the remote configuration.
+class AppUpdateHandler : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* container MEMBER container REQUIRED)
+    Q_PROPERTY(QQuickItem* messageText MEMBER messageText REQUIRED)
+
+public:
+    void ShowUpdateDialog(const QString& updateMessage);
+    Q_INVOKABLE void OnUpdateClick();
+
+    /// Whether a gate keeps the player on the sign-in screen.
+    static bool IsGateClosed();
+    /// None when either text is not two to four numbers joined by dots.
+    static std::optional<bool> IsNewer(const QString& version, const QString& than);
+
+    static inline QPointer<AppUpdateHandler> Instance;
+    QQuickItem* container = nullptr;
+    QQuickItem* messageText = nullptr;
+    bool FetchSuccess = false;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void InitFirebase();
+    void CheckForUpdate();
+    void CheckForMaintenance();
+
+    QString _appVersionStr;
+    RemoteConfig _remote;
+    bool _inMaintenance = false;
+};
