@@ -30,7 +30,9 @@ std::optional<bool> AppUpdateHandler::IsNewer(const QString& version, const QStr
     return *left > *right;
 }
 
-bool AppUpdateHandler::IsGateClosed() { return Instance && (Instance->_inMaintenance || Instance->container->isVisible()); }
+bool AppUpdateHandler::IsGateClosed() {
+    return Instance && (Instance->_inMaintenance || Instance->container->isVisible());
+}
 
 void AppUpdateHandler::Awake() {
     _appVersionStr = QCoreApplication::applicationVersion();
@@ -80,6 +82,7 @@ void AppUpdateHandler::CheckForMaintenance() {
     const auto inMaintenance = _remote.Boolean("in_maintenance");
     if (!inMaintenance) Log::Error("The maintenance switch cannot be read: " + _remote.Text("in_maintenance"));
     _inMaintenance = inMaintenance == true;
+    Q_EMIT inMaintenanceChanged();
 }
 
 void AppUpdateHandler::ShowUpdateDialog(const QString& updateMessage) {

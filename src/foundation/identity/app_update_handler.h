@@ -11,6 +11,7 @@ class AppUpdateHandler : public SceneComponent {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* container MEMBER container REQUIRED)
     Q_PROPERTY(QQuickItem* messageText MEMBER messageText REQUIRED)
+    Q_PROPERTY(bool inMaintenance MEMBER _inMaintenance NOTIFY inMaintenanceChanged)
 
 public:
     void ShowUpdateDialog(const QString& updateMessage);
@@ -25,6 +26,9 @@ public:
     QQuickItem* container = nullptr;
     QQuickItem* messageText = nullptr;
     bool FetchSuccess = false;
+
+Q_SIGNALS:
+    void inMaintenanceChanged();
 
 protected:
     void Awake() override;

@@ -247,8 +247,8 @@ void AuthManager::UseCredential(const Credential& credential) {
         return LinkKeptCredential();
     }
     _auth->SignIn(credential, Completion(SignInOperation, [this] {
-        if (_user) Log::Info(_user->displayName + " signed in");
-    }));
+                      if (_user) Log::Info(_user->displayName + " signed in");
+                  }));
 }
 
 void AuthManager::LinkKeptCredential() {

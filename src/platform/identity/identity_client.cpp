@@ -71,10 +71,13 @@ Credential Credential::Password(const QString& email, const QString& password) {
 
 Credential Credential::OAuth(const QString& providerId, const QString& idToken, const QString& accessToken,
                              const QString& rawNonce) {
-    Http::Form form{{"providerId", providerId}, {"id_token", idToken}, {"access_token", accessToken}, {"nonce", rawNonce}};
+    Http::Form form{
+        {"providerId", providerId}, {"id_token", idToken}, {"access_token", accessToken}, {"nonce", rawNonce}};
     form.removeIf([](const Http::Field& field) { return field.content.isEmpty(); });
     return {"signInWithIdp",
-            {{"requestUri", "http://localhost"}, {"postBody", QString(Http::UrlEncode(form))}, {"returnSecureToken", true}}};
+            {{"requestUri", "http://localhost"},
+             {"postBody", QString(Http::UrlEncode(form))},
+             {"returnSecureToken", true}}};
 }
 
 IdentityClient::Tokens IdentityClient::Tokens::Issued(const QJsonValue& idToken, const QJsonValue& refreshToken,
@@ -85,7 +88,8 @@ IdentityClient::Tokens IdentityClient::Tokens::Issued(const QJsonValue& idToken,
 
 double IdentityClient::Tokens::SecondsLeft() const {
     // The frame clock stands still while the device sleeps, and the wall clock can be set back.
-    return lifetime - std::max<double>(FrameClock::RealTime() - issuedAt, issuedOn.secsTo(QDateTime::currentDateTimeUtc()));
+    return lifetime -
+           std::max<double>(FrameClock::RealTime() - issuedAt, issuedOn.secsTo(QDateTime::currentDateTimeUtc()));
 }
 
 bool IdentityClient::Tokens::IsDue() const { return SecondsLeft() <= std::min(RefreshMargin, lifetime / 2); }
@@ -155,7 +159,9 @@ void IdentityClient::Authenticate(const Credential& credential, bool isLink, Don
     Call(credential.operation, credential.body, lookUp, done);
 }
 
-void IdentityClient::SignIn(const Credential& credential, Done done) { Authenticate(credential, false, std::move(done)); }
+void IdentityClient::SignIn(const Credential& credential, Done done) {
+    Authenticate(credential, false, std::move(done));
+}
 
 void IdentityClient::WithToken(const Done& failed, TokenCallback next) {
     Token(&_lifetime, false, [=, this, session = _session](const QString& token) {
