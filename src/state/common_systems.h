@@ -13,7 +13,7 @@ public:
     explicit DestroySystem(Contexts& contexts);
 
     /// Ends the scene's `Network` entities: its listeners, and the messages that no later scene would collect. Only
-    /// those of the unique components outlive a scene.
+    /// the connection, its settings, `SceneToLoad` and `UserCount` outlive a scene.
     void TearDown() override;
 
 private:
