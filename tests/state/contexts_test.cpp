@@ -81,10 +81,10 @@ TEST(Lookups, NumberComponentsByTheirFullNameIgnoringCase) {
                 ElementsAre(14, 15, 17, 18, 35, 36, 37, 60, 63, 64, 65));
 
     using Rummy = RummyComponentsLookup;
-    EXPECT_THAT((std::vector{Rummy::PlayerCards, Rummy::RoomVariable, Rummy::CardRequested, Rummy::WinningAmount,
-                             Rummy::RummyAnyGameOverListener, Rummy::RummyConfigs, Rummy::Winner,
-                             Rummy::TotalComponents}),
-                ElementsAre(17, 34, 35, 58, 59, 67, 74, 75));
+    EXPECT_THAT(
+        (std::vector{Rummy::PlayerCards, Rummy::RoomVariable, Rummy::CardRequested, Rummy::WinningAmount,
+                     Rummy::RummyAnyGameOverListener, Rummy::RummyConfigs, Rummy::Winner, Rummy::TotalComponents}),
+        ElementsAre(17, 34, 35, 58, 59, 67, 74, 75));
     EXPECT_EQ(*Rummy::componentTypes[53], typeid(::Rummy::RefsComponent));
     EXPECT_EQ(RummyMatcher::AnyOf(RummyMatcher::Refs(), Rummy::Cards).ToString(), "AnyOf(Cards, Refs)");
 }

@@ -23,7 +23,8 @@ TEST(Token, KnowsTheSafeSquaresAndTheSharedNumbering) {
     }
     EXPECT_THAT(safe, ElementsAre(1, 9, 14, 22, 27, 35, 40, 48, 52, 53, 54, 55, 56, 57));
 
-    for (const auto [position, seat, square] : {std::array{1, 0, 1}, {1, 1, 14}, {51, 1, 12}, {13, 3, 0}, {40, 3, 27}}) {
+    for (const auto [position, seat, square] :
+         {std::array{1, 0, 1}, {1, 1, 14}, {51, 1, 12}, {13, 3, 0}, {40, 3, 27}}) {
         EXPECT_EQ(Token{.position = position}.GetGlobalPosition(seat), square);
     }
 }

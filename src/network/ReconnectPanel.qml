@@ -1,0 +1,48 @@
+import QtQuick
+import Zerinth.Engine
+import Zerinth.Foundation
+
+// Covers a scene while the connection to the game server is retried. It is the scene's `noInternetPanel`.
+Rectangle {
+    objectName: "noInternet"
+    anchors.fill: parent
+    z: 900
+    visible: false
+    color: Theme.scrim
+
+    BackHandler {}
+    Blocker {}
+    Rectangle {
+        anchors.centerIn: parent
+        width: 820
+        height: content.height + 120
+        radius: 56
+        color: Theme.surface
+        border { width: 5; color: Theme.outline }
+
+        PopupAnimation {}
+        Column {
+            id: content
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+
+            Item {
+                width: parent.width
+                height: 220
+
+                Spinner { anchors.centerIn: parent; width: 220 }
+                Icon { anchors.centerIn: parent; name: "offline"; size: 96 }
+            }
+            Label { width: parent.width; key: "Reconnecting.."; size: Theme.heading; heavy: true; centered: true }
+            Label {
+                width: parent.width
+                key: "The connection dropped. You will be back as soon as it returns."
+                color: Theme.textMuted
+                size: Theme.small
+                centered: true
+                wrap: true
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "network/base_network_system.h"
+#include "table/table_traits.h"
+
+/// The hooks that are the same at both tables; built for `LudoContext` and `RummyContext`. A table overrides the
+/// operations that it adds to, runs this base first, and supplies `RoomJoined`.
+template <typename GameContext>
+class TableNetworkSystem : public BaseNetworkSystem {
+protected:
+    explicit TableNetworkSystem(Contexts& contexts);
+
+    /// For the end of `Initialize`: unless rejoining, shows the overlay and makes the `BootAmountSelected` entity that
+    /// starts the join request.
+    void BeginJoin(int stake);
+
+    /// Also handles "chips", "notification" and the toast of "error".
+    void OnExtensionResponse(const QString& cmd, const SFSObject& params) override;
+    void ShowReconnectUi() override;
+    void HideReconnectUi() override;
+    void CreateUserVariableEntity(const SFSUser& user, const SFSVariable& var) override;
+    void CreateRoomVariableEntity(const SFSVariable& var) override;
+    /// With `Player`, `PlayerSelf`, `PlayerId`, `PlayerName` and `PlayerChips`; find it by id to add more.
+    void CreatePlayerEntity(const SFSUser& user) override;
+    bool IsPlayerEntityExist(const QString& userId) override;
+    bool IsPlayerEntitySelf(const QString& userId) override;
+    /// Does nothing for an unknown id.
+    void RemovePlayer(const QString& userId) override;
+
+    GameContext& _context;
+};
+
+extern template class TableNetworkSystem<LudoContext>;
+extern template class TableNetworkSystem<RummyContext>;

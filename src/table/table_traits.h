@@ -1,0 +1,23 @@
+#pragma once
+
+#include "state/contexts.h"
+
+/// What code that serves both tables needs to know of each.
+template <typename GameContext>
+struct TableTraits;
+
+template <>
+struct TableTraits<LudoContext> {
+    using Entity = LudoEntity;
+    using Matcher = LudoMatcher;
+    static LudoContext& ContextIn(Contexts& contexts) { return contexts.ludo; }
+    static const Refs& RefsOf(const LudoContext& context) { return context.teenPattiRefs().value; }
+};
+
+template <>
+struct TableTraits<RummyContext> {
+    using Entity = RummyEntity;
+    using Matcher = RummyMatcher;
+    static RummyContext& ContextIn(Contexts& contexts) { return contexts.rummy; }
+    static const Rummy::Refs& RefsOf(const RummyContext& context) { return context.refs().Value; }
+};
