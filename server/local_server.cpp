@@ -23,6 +23,14 @@ LocalServer::LocalServer(const Settings& initial)
     for (auto addRoutes : {AddPublicRoutes, AddSignInRoutes, AddLobbyRoutes, AddAccountRoutes, AddPaymentRoutes}) {
         addRoutes(_api);
     }
+
+    Ludo::Offer(tables, ludoDice);
+    lobby.rejoin = [this](User& user) {
+        const Table* table = tables.Rejoin(user);
+        return table ? std::optional(Lobby::Rejoined{table->Terms().IsPrivate()}) : std::nullopt;
+    };
+    lobby.waiting = [this] { return tables.WaitingForLudo(); };
+
     settings.httpPort = http.Port();
     settings.gamePort = zone.Listen(settings.gamePort) ? zone.Port() : 0;
 }

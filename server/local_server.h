@@ -6,6 +6,7 @@
 #include "server/identity/identities.h"
 #include "server/identity/identity_api.h"
 #include "server/lobby/lobby.h"
+#include "server/ludo/ludo_table.h"
 #include "server/rest/api.h"
 #include "server/rest/http_server.h"
 #include "server/settings.h"
@@ -38,6 +39,8 @@ public:
     IdentityApi identityApi;
     Zone zone;
     Lobby lobby;
+    Ludo::Dice ludoDice;
+    Tables tables{zone, store, settings.houseSharePercent};
 
 private:
     Api _api;

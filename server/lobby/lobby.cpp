@@ -13,8 +13,6 @@ namespace {
 constexpr int kBadTokenCode = 3;
 constexpr int kStoppedCode = 203;
 
-AccountId IdOf(const User& user) { return user.Name().toInt(); }
-
 QString Text(const SFSObject& parameters, const char* key) { return GetText(parameters, key).value_or(QString()); }
 
 /// A list travels as one text.
@@ -64,7 +62,7 @@ bool Lobby::Authorize(User& user, const Room* room, const SFSObject& parameters)
     // The requests to join a table go to the zone and carry no token; the login vouches for them.
     if (!room && !parameters.ContainsKey("token")) return true;
     const auto account = _identities.AccountOf(Text(parameters, "token"));
-    if (account && account->id == IdOf(user)) return true;
+    if (account && account->id == AccountOf(user)) return true;
     // Dropping only the command would leave the client waiting for its answer; this sends it back to sign in.
     user.Kick();
     return false;
@@ -77,11 +75,11 @@ void Lobby::Welcome(User& user) {
 }
 
 void Lobby::Enter(User& user, const SFSObject&) {
-    SyncProfile(IdOf(user));
+    SyncProfile(AccountOf(user));
     user.Send("waiting_count", WaitingCounts());
 
     const QScopedValueRollback paying(_isPayingGift, true);
-    if (_store.rewards.ClaimDailyCoins(IdOf(user), _settings.dailyCoins)) {
+    if (_store.rewards.ClaimDailyCoins(AccountOf(user), _settings.dailyCoins)) {
         user.Send("show_collect", {{"coins", _settings.dailyCoins}});
     }
 }
@@ -122,15 +120,15 @@ void Lobby::SyncProfile(AccountId id) {
                                 {"collectable", _isPayingGift}});
 }
 
-void Lobby::SendProfile(User& user, const SFSObject&) { SyncProfile(IdOf(user)); }
+void Lobby::SendProfile(User& user, const SFSObject&) { SyncProfile(AccountOf(user)); }
 
 void Lobby::SendChips(User& user, const SFSObject&) {
-    if (const auto account = _store.accounts.Find(IdOf(user))) user.Send("chips", {{"chips", account->Chips()}});
+    if (const auto account = _store.accounts.Find(AccountOf(user))) user.Send("chips", {{"chips", account->Chips()}});
 }
 
 void Lobby::SendTasks(User& user, const SFSObject&) {
     QJsonArray rows;
-    for (const DailyTask& task : _store.rewards.Tasks(IdOf(user))) {
+    for (const DailyTask& task : _store.rewards.Tasks(AccountOf(user))) {
         rows << QJsonObject{{"taskKey", task.key},         {"description", task.description},
                             {"progress", task.progress},   {"completed", task.progress >= task.target},
                             {"collected", task.collected}, {"reward", task.reward},
@@ -150,24 +148,24 @@ void Lobby::SendLeaderboard(User& user, const SFSObject&) {
 }
 
 void Lobby::CollectTask(User& user, const SFSObject& parameters) {
-    _store.rewards.CollectTask(IdOf(user), Text(parameters, "taskKey"));
+    _store.rewards.CollectTask(AccountOf(user), Text(parameters, "taskKey"));
     SendTasks(user, {});
 }
 
 void Lobby::ClaimSpin(User& user, const SFSObject& parameters) {
-    if (_store.rewards.ClaimSpin(IdOf(user), parameters.GetInt("coins").value_or(0))) return;
+    if (_store.rewards.ClaimSpin(AccountOf(user), parameters.GetInt("coins").value_or(0))) return;
     user.Send("error", {{"message", QString("The wheel pays %1 prizes a day.").arg(kSpinsPerDay)}});
 }
 
 void Lobby::NoteShare(User& user, const SFSObject& parameters) {
     const QString type = Text(parameters, "type");
-    if (type == "facebook" || type == "whatsapp") _store.rewards.NoteShare(IdOf(user));
+    if (type == "facebook" || type == "whatsapp") _store.rewards.NoteShare(AccountOf(user));
 }
 
 void Lobby::UnlockItem(User& user, const SFSObject& parameters) {
     const QString category = Text(parameters, "category"), item = Text(parameters, "subcategory");
     SFSObject reply{{"category", category}, {"subcategory", item}};
-    if (!_store.rewards.Buy(IdOf(user), category, item, parameters.GetInt("coins").value_or(-1))) {
+    if (!_store.rewards.Buy(AccountOf(user), category, item, parameters.GetInt("coins").value_or(-1))) {
         reply.Put("fail", true);
     }
     user.Send("unlock_item", reply);
@@ -175,8 +173,8 @@ void Lobby::UnlockItem(User& user, const SFSObject& parameters) {
 
 SFSObject Lobby::WaitingCounts() const {
     QJsonArray rows;
-    for (const Waiting& row : waiting ? waiting() : std::vector<Waiting>()) {
-        rows << QJsonObject{{"players", row.players}, {"roomFee", row.fee}, {"count", row.count}};
+    for (const Tables::Waiting& row : waiting ? waiting() : std::vector<Tables::Waiting>()) {
+        rows << QJsonObject{{"players", row.seats}, {"roomFee", row.fee}, {"count", row.people}};
     }
     return {{"data", JsonText(rows)}};
 }

@@ -8,6 +8,7 @@
 #include "server/identity/identities.h"
 #include "server/settings.h"
 #include "server/store/store.h"
+#include "server/table/tables.h"
 #include "server/zone/zone.h"
 
 namespace Server {
@@ -18,16 +19,11 @@ public:
     struct Rejoined {
         bool isPrivate;
     };
-    struct Waiting {
-        int players;
-        int fee;
-        int count;
-    };
 
     /// Puts a player who has just logged in back at the Ludo table where a seat is still theirs, if there is one.
     std::function<std::optional<Rejoined>(User&)> rejoin;
     /// Those who wait at public Ludo tables.
-    std::function<std::vector<Waiting>()> waiting;
+    std::function<std::vector<Tables::Waiting>()> waiting;
 
     Lobby(Zone& zone, Store& store, Identities& identities, const Settings& settings);
 

@@ -216,7 +216,8 @@ void LudoTable::Win(AccountId winner) {
     const bool isPaid = Settle({{.account = winner, .payout = prize, .won = true}});
     SetGameState("Result", 0);
     for (const auto& [slot, seat] : Seats()) {
-        if (seat.account == winner) seat.user.SetVariables({{"lastWinningAmount", isPaid ? prize : 0}, {"winner", true}});
+        if (seat.account == winner)
+            seat.user.SetVariables({{"lastWinningAmount", isPaid ? prize : 0}, {"winner", true}});
     }
     Finish();
 }

@@ -211,7 +211,6 @@ void Table::Review() {
     } else if (!_houseTimer.IsPending()) {
         _houseTimer = After(HouseDelaySeconds, [this] { AddHousePlayers(); });
     }
-    _tables.NoteChange();
 }
 
 void Table::AddHousePlayers() {
@@ -244,7 +243,6 @@ void Table::Start() {
         return;
     }
     _phase = Phase::Playing;
-    _tables.NoteChange();
     RefreshChips();
     StartGame(players);
 }
@@ -263,7 +261,7 @@ void Table::Close() {
     _timerOwner.reset();
     _seats.clear();
     _tables.zone.RemoveRoom(_room);
-    _tables.NoteChange();
+    _tables.SweepSoon();
 }
 
 }  // namespace Server

@@ -44,18 +44,6 @@ Table* Tables::Rejoin(User& user) {
     return table;
 }
 
-void Tables::StandUp(User& user) {
-    if (Table* table = TableOf(user)) table->GetRoom().Leave(user);
-}
-
-void Tables::SendChips(User& user) {
-    const auto account = store.accounts.Find(AccountOf(user));
-    const int chips = account ? account->Chips() : 0;
-    const Table* table = TableOf(user);
-    const bool isRummy = table && table->Terms().game == Game::Rummy;
-    user.Send("chips", {{"chips", isRummy ? SFSValue(static_cast<double>(chips)) : SFSValue(chips)}});
-}
-
 std::vector<Tables::Waiting> Tables::WaitingForLudo() const {
     std::vector<Waiting> rows;
     for (const auto& table : _tables) {
@@ -80,7 +68,7 @@ void Tables::JoinPrivate(User& user, Game game, const SFSObject& parameters) {
 }
 
 void Tables::Join(User& user, const TableTerms& terms) {
-    StandUp(user);
+    if (Table* current = TableOf(user)) current->GetRoom().Leave(user);
     const auto account = store.accounts.Find(AccountOf(user));
     if (!account || !_factories.contains(terms.game)) return Refuse(user, "This game is not available.");
     if (!CanAfford(account->id, terms)) return Refuse(user, TooPoor);
@@ -104,11 +92,9 @@ bool Tables::CanAfford(AccountId account, const TableTerms& terms) {
 }
 
 // Put off, since a table that has closed is still on the stack.
-void Tables::NoteChange() {
-    if (_sweep.IsPending()) return;
-    _sweep = zone.GetClock().After(this, 0, [this] {
+void Tables::SweepSoon() {
+    zone.GetClock().After(this, 0, [this] {
         std::erase_if(_tables, [](const auto& table) { return table->CurrentPhase() == Table::Phase::Closed; });
-        if (onWaitingChanged) onWaitingChanged();
     });
 }
 

@@ -5,7 +5,6 @@
 namespace Server {
 
 /// A player's name in the zone is the account's id.
-inline QString UserNameOf(AccountId account) { return QString::number(account); }
 inline AccountId AccountOf(const User& user) { return user.Name().toInt(); }
 
 /// Every open table. It answers the four join requests, and finds or makes a table for each.
@@ -25,8 +24,6 @@ public:
     Store& store;
     /// Read at each settlement.
     const int& houseSharePercent;
-    /// WaitingForLudo may have changed.
-    std::function<void()> onWaitingChanged;
 
     Tables(Zone& zone, Store& store, const int& houseSharePercent);
 
@@ -36,10 +33,6 @@ public:
     Table* TableOf(const User& user) const;
     /// After a login and the join to the lobby: takes a player back to the table that kept the seat, if any.
     Table* Rejoin(User& user);
-    /// Takes the player from any table, as if the client had left it.
-    void StandUp(User& user);
-    /// Answers "control.chips".
-    void SendChips(User& user);
 
     /// The public Ludo tables that have not begun.
     std::vector<Waiting> WaitingForLudo() const;
@@ -53,11 +46,10 @@ private:
     void Join(User& user, const TableTerms& terms);
     static void Refuse(User& user, const QString& message);
     bool CanAfford(AccountId account, const TableTerms& terms);
-    void NoteChange();
+    void SweepSoon();
 
     std::map<Game, Factory> _factories;
     std::vector<std::unique_ptr<Table>> _tables;
-    Timer _sweep;
 };
 
 }  // namespace Server
