@@ -13,7 +13,7 @@ public:
     };
 
     /// Qt warns each time it falls back to another font for an Indic script, which is what we want it to do.
-    static constexpr auto LogRules = "qt.text.font.db.warning=false";
+    static bool IsNoise(const QString& message) { return message.contains("OpenType support missing"); }
 
     /// Chooses the desktop form of every platform service. Called before an App is made.
     static void UseDesktopServices();

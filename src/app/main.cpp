@@ -1,7 +1,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -27,7 +26,10 @@ int Fail(const QString& problem) {
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Zerinth");
-    QLoggingCategory::setFilterRules(App::LogRules);
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!App::IsNoise(message)) print(type, context, message);
+        });
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Ludo and Indian Rummy.");

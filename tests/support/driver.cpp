@@ -19,6 +19,7 @@ namespace {
 Driver* current = nullptr;
 
 void Record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (App::IsNoise(message)) return;
     const bool ours = QByteArrayView(context.category).startsWith("zerinth");
     if (type == QtFatalMsg || qEnvironmentVariableIsSet("ZERINTH_LOG")) fprintf(stderr, "%s\n", qPrintable(message));
     current->log << message;
@@ -92,7 +93,7 @@ void ScrollIntoView(const QQuickItem* item) {
 Driver::Driver() {
     current = this;
     qInstallMessageHandler(Record);
-    QLoggingCategory::setFilterRules(App::LogRules + QString("\nzerinth*=true"));
+    QLoggingCategory::setFilterRules("zerinth*=true");
     GameRandom().seed(1);
     AudioSource::Silence();
     AudioSource::OnPlay.Add(&_lifetime,

@@ -43,20 +43,21 @@ Item {
 
         Rectangle { anchors.fill: parent; radius: 56; color: "transparent"; border { width: 6; color: Theme.outline } }
 
-        Raised {
+        Picture {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -62
-            width: Math.min(700, parent.width - 260)
-            height: 132
-            radius: 60
-            color: Theme.gold
+            y: -66
+            width: Math.min(760, parent.width - 190)
+            height: 150
+            fillMode: Image.Stretch
+            source: "qrc:/art/common/ribbon.svg"
 
             Label {
                 id: titleLabel
-                anchors { fill: parent; leftMargin: 36; rightMargin: 36 }
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width * 0.76
+                height: 116
                 key: dialog.title
                 size: Theme.heading
-                color: Theme.inkOnGold
                 heavy: true
                 centered: true
                 fit: true

@@ -15,6 +15,7 @@ Text {
     property bool wrap
     property bool fit
     property string fontOverride
+    property bool complete
 
     color: Theme.text
     font.family: fontOverride || Theme.font
@@ -28,6 +29,11 @@ Text {
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
 
-    onMarkupChanged: Markup.Apply(label, markup)
+    Component.onCompleted: {
+        complete = true
+        if (markup)
+            Markup.Apply(label, markup)
+    }
+    onMarkupChanged: if (complete) Markup.Apply(label, markup)
     onFontChanged: if (textFormat === Text.RichText && markup) Markup.Apply(label, markup)
 }
