@@ -83,7 +83,11 @@ private:
         using Method = QHttpServerRequest::Method;
         const char* method = request.method() == Method::Get ? "GET" : request.method() == Method::Post ? "POST" : "";
         const std::optional<Response> response = _server.Answer(method, Read(request));
-        if (!response) return true;
+        if (!response) {
+            ++_server._unanswered;
+            connect(socket, &QTcpSocket::disconnected, this, [this] { --_server._unanswered; });
+            return true;
+        }
 
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         QHttpServerResponder responder = makeResponder(request, socket);

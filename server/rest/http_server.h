@@ -68,12 +68,15 @@ public:
 
     /// For tests: these paths give this response in place of their own, or with nullopt none at all.
     std::map<QString, std::optional<Response>> overrides;
+    /// How many requests are being left without a response.
+    int Unanswered() const { return _unanswered; }
 
 private:
     class Listener;
     std::optional<Response> Answer(const QString& method, const Request& request);
 
     std::map<QString, Handler> _routes;
+    int _unanswered = 0;
     std::unique_ptr<Listener> _listener;
     quint16 _port;
 };

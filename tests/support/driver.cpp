@@ -13,6 +13,7 @@
 #include "engine/widgets.h"
 #include "platform/http.h"
 #include "platform/settings.h"
+#include "support/game_traffic.h"
 
 namespace {
 
@@ -105,14 +106,31 @@ Driver::Driver() {
         windowSize = {size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()};
     }
 
+    _serverSettings.dataFolder = folder.filePath("server");
+    RestartServer();
     Settings::RestoreDefaults();
+    Settings::Set("server.port", _serverSettings.gamePort);
+    for (const char* key :
+         {"server.apiUrl", "network.probeUrl", "identity.url", "identity.tokenUrl", "identity.configUrl"}) {
+        Settings::Set(key, server->Url(QUrl(Settings::Text(key)).path()));
+    }
     App::UseDesktopServices();
     device = FakeDevice::Install();
 }
 
 Driver::~Driver() {
     _app.reset();
+    server.reset();
     qInstallMessageHandler(nullptr);
+}
+
+void Driver::RestartServer() {
+    if (server) _serverSettings = server->settings;
+    server.reset();
+    server = std::make_unique<Server::LocalServer>(_serverSettings);
+    if (!server->IsRunning()) throw std::runtime_error("The local server did not start");
+    server->clock.Random().seed(GameRandom().generate());
+    _serverSettings = server->settings;
 }
 
 void Driver::Launch() {
@@ -154,16 +172,20 @@ void Driver::Load(const QString& scene) {
 }
 
 void Driver::Settle() {
+    const QDeadlineTimer deadline(20'000);
     do {
+        if (deadline.hasExpired()) Fail("A web request did not settle");
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while (Http::InFlight() > 0);
+    } while (Http::InFlight() > (server ? server->http.Unanswered() : 0));
+    SettleGameTraffic(_serverSettings.gamePort);
 }
 
 void Driver::Frame(double seconds) {
     Settle();
+    if (server) server->Step(seconds);
+    Settle();
     _app->stage().Frame(seconds);
-    QCoreApplication::processEvents();
     QQuickWindowPrivate::get(Window())->polishItems();
 }
 

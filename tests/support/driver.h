@@ -11,12 +11,13 @@
 
 #include "engine/scene_objects.h"
 #include "engine/stage.h"
+#include "server/local_server.h"
 #include "support/fake_device.h"
 #include "support/printers.h"
 
 class App;
 
-/// Plays the real game offscreen on a stepped clock. Derive a test from it.
+/// Plays the real game offscreen, against the local server, on one stepped clock. Derive a test from it.
 ///
 /// A query is an objectName or the whole visible text of an item; "dialog > OK" looks for the second inside the first.
 /// A step that cannot be done throws, which ends the test with what was on the screen. Any Qt or QML warning fails it.
@@ -31,6 +32,8 @@ public:
     void Start();
     /// Starts the game in an empty scene, and gives the item of this QML text in it.
     QQuickItem* StartWith(const QString& qml);
+    /// Kills the server if it runs, and starts it again on the same data and ports.
+    void RestartServer();
     /// Loads a scene by name, with no taps.
     void Load(const QString& scene);
 
@@ -84,6 +87,8 @@ public:
     static inline QSize windowSize;
 
     QTemporaryDir folder;
+    /// Reset it to kill the server.
+    std::unique_ptr<Server::LocalServer> server;
     std::shared_ptr<FakeDevice> device;
     /// Everything logged so far, at every level.
     QStringList log;
@@ -99,5 +104,6 @@ private:
 
     QObject _lifetime;
     std::unique_ptr<App> _app;
+    Server::Settings _serverSettings;
     QPoint _pointer;
 };

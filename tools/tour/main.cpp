@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     Driver::shotFolder = argv[1];
+    if (!qEnvironmentVariableIsSet("ZERINTH_SIZE")) Driver::windowSize = {1080, 1920};
     return RunOffscreen(argc, argv);
 }
