@@ -1,0 +1,125 @@
+#include <QBuffer>
+#include <QImage>
+
+#include "local_server_fixture.h"
+
+namespace Server {
+namespace {
+
+QByteArray Png(int width, int height = 8) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+class AccountTest : public LocalServerTest {
+protected:
+    int SubmitPan() { return Upload("/api/kyc_document", player.token, {{"type", "pan"}, {"document", Png(8)}}).Status(); }
+
+    int SubmitBank(const QByteArray& ifsc = "ZERN0000001") {
+        Fields fields{{"type", "bank"}, {"token", ""}, {"document", Png(8)}, {"ifsc", ifsc}};
+        for (const char* name : {"accountNumber", "accountHolder", "bankName", "branchName", "state"}) {
+            fields.append({name, "filled"});
+        }
+        return Upload("/api/kyc_document", player.token, fields).Status();
+    }
+
+    int Withdraw(const QByteArray& amount) {
+        return Post("/api/withdrawal_request", player.token, {{"amount", amount}, {"payment_type", "bank"}}).Status();
+    }
+
+    QJsonArray List(const QString& path) { return Post("/api/" + path, player.token).Rows(); }
+    Verification StateOf(Document document) { return server->store.accounts.State(player.id, document).status; }
+
+    Player player = Guest();
+};
+
+TEST_F(AccountTest, ANewPictureIsServedAndAnythingElseIsRefused) {
+    Connection& lobby = Connect(player.token);
+    const auto upload = [&](const QByteArray& picture) {
+        return Upload("/api/profile_update", player.token, {{"token", ""}, {"profile_pic", picture}}).Status();
+    };
+    const auto address = [&] {
+        Command(lobby, "sync_profile_reload");
+        return GetText(lobby.Last("sync_profile"), "imageUrl").value();
+    };
+    ASSERT_EQ(upload(Png(16)), 1);
+    const QString first = address();
+    ASSERT_EQ(upload(Png(512, 512)), 1);
+    for (const QByteArray& bad : {QByteArray(), QByteArray("<svg/>"), Png(5000)}) EXPECT_EQ(upload(bad), 0);
+
+    EXPECT_EQ(Get(address()).body, Png(512, 512));
+    EXPECT_EQ(Get(first).httpStatus, 404);
+    EXPECT_EQ(Get("/pictures/..%2Fzerinth.db").httpStatus, 404);
+
+    EXPECT_EQ(Post("/api/profile_update", player.token, {{"push_status", "False"}}).Status(), 1);
+    EXPECT_FALSE(server->store.accounts.Find(player.id)->wantsPush);
+}
+
+TEST_F(AccountTest, EachDocumentIsReviewedAfterItsOwnWaitEvenAcrossARestart) {
+    Connection& lobby = Connect(player.token);
+    server->settings.rejectDocuments = true;
+    EXPECT_EQ(SubmitBank(""), 0);
+    EXPECT_EQ(SubmitPan(), 1);
+    Step(3);
+    EXPECT_EQ(SubmitBank(), 1);
+    Step(2);
+    const SFSObject profile = lobby.Last("sync_profile");
+    EXPECT_EQ(profile.GetInt("pan_status"), 4);
+    EXPECT_NE(profile.GetString("pan_message"), "");
+    EXPECT_EQ(profile.GetInt("bank_status"), 2);
+
+    server->settings.rejectDocuments = false;
+    Restart();
+    Step(5);
+    EXPECT_EQ(StateOf(Document::Bank), Verification::Verified);
+    EXPECT_EQ(StateOf(Document::Pan), Verification::Rejected);
+}
+
+TEST_F(AccountTest, AWithdrawalNeedsBothDocumentsTheLimitsAndTheWinWallet) {
+    server->store.ledger.Post(player.id, EntryType::Admin, {.win = 1200});
+    SubmitPan();
+    Step(5);
+    SubmitBank();
+    EXPECT_EQ(Withdraw("100"), 0);
+    Step(5);
+
+    const std::pair<const char*, int> requests[] = {{"50", 0}, {"1001", 0}, {"-100", 0}, {"60.5", 0},
+                                                    {"", 0},   {"51", 1},   {"1000", 1}, {"150", 0}};
+    for (const auto& [amount, status] : requests) EXPECT_EQ(Withdraw(amount), status) << amount;
+    EXPECT_EQ(WalletsOf(player), (Wallets{1000, 149, 0}));
+
+    const QJsonArray rows = List("withdrawl_history");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], (QJsonObject{{"mode", "bank"},
+                                    {"amount", "51"},
+                                    {"status", "P"},
+                                    {"created_at", QString::number(server->clock.UnixMilliseconds())}}));
+    EXPECT_EQ(List("transactions_history").last()["txn_win_amount"], "-1000");
+    Step(60);
+    EXPECT_EQ(List("withdrawl_history").first()["status"], "A");
+}
+
+TEST_F(AccountTest, TheListsHoldOnlyWhatThePlayerDid) {
+    Play(Guest(), Game::Ludo, true);
+    for (const char* path : {"game_history", "rummy/game_history", "withdrawl_history", "referral_records"}) {
+        EXPECT_EQ(Post(QString("/api/") + path, player.token)["data"], QJsonArray()) << path;
+    }
+
+    Play(player, Game::Ludo, false);
+    Play(player, Game::Rummy, true);
+    Play(player, Game::Ludo, true);
+    const auto column = [&](const char* path, const char* key) {
+        QStringList values;
+        for (const QJsonValue row : List(path)) values << row[key].toString();
+        return values.join(' ');
+    };
+    EXPECT_EQ(column("game_history", "pl"), "-100 80");
+    EXPECT_EQ(column("rummy/game_history", "fees"), "100");
+    EXPECT_EQ(column("transactions_history", "txn_amount"), "1000 -100 -100 180 -100 180");
+}
+
+}  // namespace
+}  // namespace Server

@@ -1,0 +1,191 @@
+#include <QDirIterator>
+
+#include "local_server_fixture.h"
+
+namespace Server {
+namespace {
+
+class SignInTest : public LocalServerTest {
+protected:
+    Reply Refresh(const QString& token) {
+        return Post("/securetoken.googleapis.com/v1/token?key=local-key", {},
+                    {{"grant_type", "refresh_token"}, {"refresh_token", token.toUtf8()}});
+    }
+
+    /// The body that signs in with a code just sent.
+    QJsonObject SendCode(const QString& number) {
+        const QJsonValue session = Identify("sendVerificationCode", {{"phoneNumber", number}})["sessionInfo"];
+        const QJsonArray codes = Get("/emulator/v1/projects/demo-zerinth/verificationCodes")["verificationCodes"].toArray();
+        return {{"sessionInfo", session}, {"code", codes.last()["code"]}};
+    }
+
+    Reply SignUp(const QString& token, const QByteArray& email, const QByteArray& mobile, const QString& referral = {}) {
+        return Post("/api/firebase_signup", token,
+                    {{"email", email},
+                     {"mobile_no", mobile},
+                     {"username", "Asha'); DROP TABLE accounts; --"},
+                     {"referral_code", referral.toUtf8()}});
+    }
+};
+
+TEST_F(SignInTest, AGuestKeepsTheAccountAcrossARestartAndTheDataHoldsNoSecret) {
+    const Reply tokens = Identify("signUp");
+    const QString token = tokens["idToken"].toString(), refreshToken = tokens["refreshToken"].toString();
+    const Reply first = Post("/api/firebase_login", token);
+    ASSERT_EQ(first.Status(), 1);
+    Identify("signUp", {{"email", "a@b.in"}, {"password", "open sesame"}});
+
+    QByteArray stored;
+    for (QDirIterator files(folder.path(), QDir::Files); files.hasNext();) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
+        stored += file.readAll();
+    }
+    EXPECT_TRUE(stored.contains("a@b.in"));
+    for (const QString& secret : {token, refreshToken, QString("open sesame")}) {
+        EXPECT_FALSE(stored.contains(secret.toUtf8()));
+    }
+
+    Restart();
+    const Player again{Refresh(refreshToken)["id_token"].toString(), first["data"].toInt()};
+    EXPECT_EQ(Post("/api/firebase_login", again.token)["data"].toInt(), again.id);
+    EXPECT_EQ(WalletsOf(again), Wallets{1000});
+    EXPECT_EQ(Identify("signInWithPassword", {{"email", "a@b.in"}, {"password", "open sesame"}}).httpStatus, 200);
+    EXPECT_EQ(Identify("signInWithPassword", {{"email", "a@b.in"}, {"password", "x"}}).Refusal(), "INVALID_PASSWORD");
+}
+
+TEST_F(SignInTest, TokensExpireAndServeOnlyTheirOwnPurpose) {
+    const Reply tokens = Identify("signUp");
+    const QString token = tokens["idToken"].toString(), refreshToken = tokens["refreshToken"].toString();
+    EXPECT_EQ(Refresh(token).Refusal(), "INVALID_REFRESH_TOKEN");
+    EXPECT_EQ(Identify("lookup", {{"idToken", refreshToken}}).Refusal(), "INVALID_ID_TOKEN");
+    EXPECT_EQ(Post("/securetoken.googleapis.com/v1/token?key=other", {}).Refusal(), "API_KEY_INVALID");
+
+    Step(3599);
+    EXPECT_EQ(Post("/api/firebase_login", token).Status(), 1);
+    Step(1);
+    EXPECT_EQ(Identify("lookup", {{"idToken", token}}).Refusal(), "TOKEN_EXPIRED");
+    EXPECT_EQ(Post("/api/firebase_login", token).httpStatus, 401);
+    EXPECT_NE(Connect(token).loginError, 0);
+    EXPECT_EQ(Connect(Refresh(refreshToken)["id_token"].toString()).loginError, 0);
+}
+
+TEST_F(SignInTest, EveryCallThatTouchesAnAccountWantsItsToken) {
+    const QString withoutAccount = Identify("signUp")["idToken"].toString();
+    for (const QString& token : {QString(), QString("forged"), withoutAccount}) {
+        EXPECT_EQ(Get("/api/offer/offer_history", token).httpStatus, 401);
+        for (const char* path : {"offer/join_table_offer", "game/create_table", "game/create_rummy_private_room",
+                                 "profile_update", "kyc_document", "withdrawal_request", "withdrawl_history",
+                                 "transactions_history", "game_history", "rummy/game_history", "referral_records"}) {
+            EXPECT_EQ(Post(QString("/api/") + path, token).httpStatus, 401) << path;
+        }
+        EXPECT_NE(Connect(token).loginError, 0);
+    }
+    EXPECT_EQ(SignUp("forged", "a@b.in", "9876543210").httpStatus, 401);
+}
+
+TEST_F(SignInTest, APhoneCodeWorksOnceAndCannotBeGuessed) {
+    const QJsonObject right = SendCode("+919876543210");
+    EXPECT_EQ(Identify("signInWithPhoneNumber", {{"sessionInfo", right["sessionInfo"]}, {"code", "0"}}).Refusal(),
+              "INVALID_CODE");
+    const QJsonValue id = Identify("signInWithPhoneNumber", right)["localId"];
+    ASSERT_TRUE(id.isString());
+    EXPECT_EQ(Identify("signInWithPhoneNumber", right).Refusal(), "INVALID_SESSION_INFO");
+    EXPECT_EQ(Identify("signInWithPhoneNumber", SendCode("+919876543210"))["localId"], id);
+
+    const QJsonObject guessed = SendCode("+919876543210");
+    for (int guess = 0; guess < 5; ++guess) Identify("signInWithPhoneNumber", {{"sessionInfo", guessed["sessionInfo"]}});
+    EXPECT_EQ(Identify("signInWithPhoneNumber", guessed).Refusal(), "INVALID_SESSION_INFO");
+
+    const QJsonObject late = SendCode("+919876543210");
+    Step(600);
+    EXPECT_EQ(Identify("signInWithPhoneNumber", late).Refusal(), "INVALID_SESSION_INFO");
+    EXPECT_EQ(Identify("sendVerificationCode", {{"phoneNumber", "+91abc"}}).Refusal(), "INVALID_PHONE_NUMBER");
+}
+
+TEST_F(SignInTest, LinkingKeepsTheAccountAndNeverTakesAnothersCredential) {
+    const Player guest = Guest(), other = Guest();
+    const auto link = [&](const QString& token, QJsonObject body) {
+        body["idToken"] = token;
+        return Identify("signInWithIdp", body);
+    };
+    const QJsonObject facebook = Credential("facebook.com", "f1", "asha@b.in");
+    EXPECT_EQ(link("forged", facebook).Refusal(), "INVALID_ID_TOKEN");
+    EXPECT_EQ(link(guest.token, facebook).httpStatus, 200);
+    const QString token = Identify("signInWithIdp", facebook)["idToken"].toString();
+    EXPECT_EQ(Post("/api/firebase_login", token)["data"].toInt(), guest.id);
+
+    const QJsonObject sameEmail = Credential("google.com", "g1", "asha@b.in");
+    EXPECT_EQ(link(other.token, facebook).Refusal(), "FEDERATED_USER_ID_ALREADY_LINKED");
+    EXPECT_EQ(link(other.token, sameEmail).Refusal(), "EMAIL_EXISTS");
+    EXPECT_TRUE(Identify("signInWithIdp", sameEmail)["idToken"].isUndefined());
+    EXPECT_EQ(Identify("signInWithIdp", Credential("password", "asha@b.in")).Refusal(), "INVALID_IDP_RESPONSE");
+
+    Identify("update", {{"idToken", token}, {"deleteProvider", QJsonArray{"facebook.com"}}});
+    EXPECT_TRUE(Identify("lookup", {{"idToken", token}})["users"][0]["providerUserInfo"].isUndefined());
+}
+
+TEST_F(SignInTest, AProviderIdentitySignsUpAndAReferralPaysBothSidesOnce) {
+    const Player referrer = Guest();
+    const QString code = server->store.accounts.Find(referrer.id)->referralCode;
+    const QString token = Identify("signInWithIdp", Credential("google.com", "g1"))["idToken"].toString();
+
+    EXPECT_EQ(SignUp(token, "not an address", "9876543210").Status(), 0);
+    EXPECT_EQ(SignUp(token, "a@b.in", "12345").Status(), 0);
+    EXPECT_EQ(SignUp(token, "a@b.in", "9876543210", "' OR '1'='1").Status(), 0);
+    EXPECT_EQ(Post("/api/firebase_login", token).Status(), 2);
+
+    for (int repeat = 0; repeat < 2; ++repeat) EXPECT_EQ(SignUp(token, "a@b.in", "9876543210", code.toLower()).Status(), 1);
+    const Player player{token, Post("/api/firebase_login", token)["data"].toInt()};
+    EXPECT_EQ(WalletsOf(player), (Wallets{1000, 0, 10}));
+    EXPECT_EQ(WalletsOf(referrer), (Wallets{1000, 0, 10}));
+    const QJsonObject row{{"name", "Asha'); DROP TABLE accounts; --"},
+                          {"numeric_id", QString::number(player.id)},
+                          {"matches", "0"},
+                          {"amount", "10"}};
+    EXPECT_EQ(Post("/api/referral_records", referrer.token).Rows(), QJsonArray{row});
+}
+
+TEST_F(SignInTest, TheGatesFollowTheSettings) {
+    const Player player = Guest();
+    const QString config = "/firebaseremoteconfig.googleapis.com/v1/projects/demo-zerinth/namespaces/firebase:fetch";
+    const auto checkState = [&](const char* latitude, const char* longitude) {
+        return Post("/api/check_state", {}, {{"latitude", latitude}, {"longitude", longitude}});
+    };
+    EXPECT_EQ(Get("/api/app_version")["data"]["undermaintenance"], "N");
+    EXPECT_EQ(checkState("19.5", "72.5").Status(), 1);
+
+    server->settings.maintenanceNote = "Back at noon";
+    server->settings.newestVersionCode = 2;
+    server->settings.remoteConfig["latest_release"] = "2.0";
+    server->settings.refusedRegion = QRectF(72, 19, 1, 1);
+    const QJsonValue version = Get("/api/app_version")["data"];
+    EXPECT_EQ(version["undermaintenance"], "Y");
+    EXPECT_EQ(version["note"], "Back at noon");
+    EXPECT_EQ(version["version_code_android"], 2);
+    EXPECT_EQ(Connect(player.token).loginError, 203);
+    EXPECT_EQ(Post(config + "?key=local-key", {})["entries"]["latest_release"], "2.0");
+    EXPECT_EQ(checkState("19.5", "72.5").Status(), 0);
+    EXPECT_EQ(checkState("72.5", "19.5").Status(), 1);
+}
+
+TEST_F(SignInTest, APathCanBeMadeToFailOrStaySilent) {
+    server->http.overrides["/probe"] = Response{503, "down"};
+    EXPECT_EQ(Get("/probe").httpStatus, 503);
+
+    server->http.overrides["/probe"] = std::nullopt;
+    QNetworkRequest impatient = To("/probe");
+    impatient.setTransferTimeout(100);
+    QNetworkReply* reply = network.get(impatient);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
+
+    server->http.overrides.clear();
+    EXPECT_EQ(Get("/probe").httpStatus, 200);
+}
+
+}  // namespace
+}  // namespace Server
