@@ -140,6 +140,7 @@ void AddAccountRoutes(Api& api) {
     };
     for (const auto& [path, call] : calls) api.http.Post("/api/" + path, api.ForAccount(call));
     // The last run may have ended with documents still waiting.
+    api.store.accounts.RequeueDocuments();
     ScheduleReview(api);
 }
 

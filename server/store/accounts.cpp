@@ -141,4 +141,9 @@ std::vector<AccountId> Accounts::ReviewDocuments(qint64 submittedBy, const Docum
     return owners;
 }
 
+void Accounts::RequeueDocuments() {
+    _store.database.Change("UPDATE documents SET submitted_at = ? WHERE status = ?",
+                           {_store.now(), int(Verification::InProgress)});
+}
+
 }  // namespace Server

@@ -81,6 +81,8 @@ public:
     bool SetState(AccountId id, Document document, const DocumentState& state);
     /// Gives every document that has waited since then its verdict, and returns their owners.
     std::vector<AccountId> ReviewDocuments(qint64 submittedBy, const DocumentState& verdict);
+    /// Counts every waiting document as submitted now.
+    void RequeueDocuments();
 
 private:
     Store& _store;

@@ -16,12 +16,14 @@ QByteArray Png(int width, int height = 8) {
 
 class AccountTest : public LocalServerTest {
 protected:
-    int SubmitPan() { return Upload("/api/kyc_document", player.token, {{"type", "pan"}, {"document", Png(8)}}).Status(); }
+    int SubmitPan() {
+        return Upload("/api/kyc_document", player.token, {{"type", "pan"}, {"document", Png(8)}}).Status();
+    }
 
     int SubmitBank(const QByteArray& ifsc = "ZERN0000001") {
         Fields fields{{"type", "bank"}, {"token", ""}, {"document", Png(8)}, {"ifsc", ifsc}};
         for (const char* name : {"accountNumber", "accountHolder", "bankName", "branchName", "state"}) {
-            fields.append({name, "filled"});
+            fields.emplaceBack(name, "filled");
         }
         return Upload("/api/kyc_document", player.token, fields).Status();
     }

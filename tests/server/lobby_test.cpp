@@ -48,8 +48,9 @@ TEST_F(LobbyTest, ALoginLeadsIntoTheLobbyWithAProfileThatFollowsTheGames) {
     Play(player, Game::Ludo, true);
     Play(player, Game::Rummy, false);
     Command(lobby, "sync_profile_reload");
-    const std::pair<const char*, int> expected[] = {{"mainWallet", 800}, {"winWallet", 180},       {"total_match", 1},
-                                                    {"total_win", 1},    {"rummy_total_match", 1}, {"rummy_total_win", 0}};
+    const std::pair<const char*, int> expected[] = {{"mainWallet", 800},      {"winWallet", 180},
+                                                    {"total_match", 1},       {"total_win", 1},
+                                                    {"rummy_total_match", 1}, {"rummy_total_win", 0}};
     for (const auto& [key, value] : expected) EXPECT_EQ(Profile(key), value) << key;
     Command(lobby, "chips");
     EXPECT_EQ(lobby.Last("chips").GetInt("chips"), 980);
@@ -136,7 +137,7 @@ TEST_F(LobbyTest, TheShopChargesItsOwnPricesOnce) {
         bool sold;
         int mainWallet;
     } purchases[] = {{"Ninja", 1, false, 600},  {"Dragon", 200, false, 600}, {"Ninja", 200, true, 400},
-                     {"Ninja", 200, true, 400}, {"Tiger", 500, false, 400},  {"Tiger", 500, false, 400}};
+                     {"Ninja", 200, true, 400}, {"Tiger", 500, false, 400},  {"Girl", 0, true, 400}};
     for (const auto& [item, coins, sold, mainWallet] : purchases) {
         Command(lobby, "unlock_item", {{"coins", coins}, {"category", "Character"}, {"subcategory", item}});
         EXPECT_EQ(lobby.Last("unlock_item").ContainsKey("fail"), !sold) << item;

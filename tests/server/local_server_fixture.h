@@ -46,8 +46,8 @@ protected:
 
         /// The newest response of that name, or an empty object.
         SFSObject Last(const QString& name) const {
-            const auto found = std::ranges::find(responses.rbegin(), responses.rend(), name,
-                                                 &std::pair<QString, SFSObject>::first);
+            const auto found =
+                std::ranges::find(responses.rbegin(), responses.rend(), name, &std::pair<QString, SFSObject>::first);
             return found == responses.rend() ? SFSObject() : found->second;
         }
         QJsonArray LastList(const QString& name, const char* key = "value") const {

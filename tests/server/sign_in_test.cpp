@@ -15,11 +15,13 @@ protected:
     /// The body that signs in with a code just sent.
     QJsonObject SendCode(const QString& number) {
         const QJsonValue session = Identify("sendVerificationCode", {{"phoneNumber", number}})["sessionInfo"];
-        const QJsonArray codes = Get("/emulator/v1/projects/demo-zerinth/verificationCodes")["verificationCodes"].toArray();
+        const QJsonArray codes =
+            Get("/emulator/v1/projects/demo-zerinth/verificationCodes")["verificationCodes"].toArray();
         return {{"sessionInfo", session}, {"code", codes.last()["code"]}};
     }
 
-    Reply SignUp(const QString& token, const QByteArray& email, const QByteArray& mobile, const QString& referral = {}) {
+    Reply SignUp(const QString& token, const QByteArray& email, const QByteArray& mobile,
+                 const QString& referral = {}) {
         return Post("/api/firebase_signup", token,
                     {{"email", email},
                      {"mobile_no", mobile},
@@ -95,7 +97,8 @@ TEST_F(SignInTest, APhoneCodeWorksOnceAndCannotBeGuessed) {
     EXPECT_EQ(Identify("signInWithPhoneNumber", SendCode("+919876543210"))["localId"], id);
 
     const QJsonObject guessed = SendCode("+919876543210");
-    for (int guess = 0; guess < 5; ++guess) Identify("signInWithPhoneNumber", {{"sessionInfo", guessed["sessionInfo"]}});
+    for (int guess = 0; guess < 5; ++guess)
+        Identify("signInWithPhoneNumber", {{"sessionInfo", guessed["sessionInfo"]}});
     EXPECT_EQ(Identify("signInWithPhoneNumber", guessed).Refusal(), "INVALID_SESSION_INFO");
 
     const QJsonObject late = SendCode("+919876543210");
@@ -136,7 +139,8 @@ TEST_F(SignInTest, AProviderIdentitySignsUpAndAReferralPaysBothSidesOnce) {
     EXPECT_EQ(SignUp(token, "a@b.in", "9876543210", "' OR '1'='1").Status(), 0);
     EXPECT_EQ(Post("/api/firebase_login", token).Status(), 2);
 
-    for (int repeat = 0; repeat < 2; ++repeat) EXPECT_EQ(SignUp(token, "a@b.in", "9876543210", code.toLower()).Status(), 1);
+    for (int repeat = 0; repeat < 2; ++repeat)
+        EXPECT_EQ(SignUp(token, "a@b.in", "9876543210", code.toLower()).Status(), 1);
     const Player player{token, Post("/api/firebase_login", token)["data"].toInt()};
     EXPECT_EQ(WalletsOf(player), (Wallets{1000, 0, 10}));
     EXPECT_EQ(WalletsOf(referrer), (Wallets{1000, 0, 10}));
