@@ -75,7 +75,7 @@ TEST_F(LobbyTest, TellsOfARejoinAndOfThoseWhoWait) {
     server->lobby.rejoin = [](User&) { return Lobby::Rejoined{.isPrivate = true}; };
     EXPECT_EQ(Connect(Guest().token).Last("room_joined"), (SFSObject{{"rejoined", true}, {"isPrivate", true}}));
 
-    server->lobby.waiting = [] { return std::vector<Lobby::Waiting>{{4, 50, 3}}; };
+    server->lobby.waiting = [] { return std::vector<Tables::Waiting>{{4, 50, 3}}; };
     Step(1);
     EXPECT_EQ(lobby.LastList("waiting_count", "data"),
               (QJsonArray{QJsonObject{{"players", 4}, {"roomFee", 50}, {"count", 3}}}));
