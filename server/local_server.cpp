@@ -25,6 +25,7 @@ LocalServer::LocalServer(const Settings& initial)
     }
 
     Ludo::Offer(tables, ludoDice);
+    Rummy::Offer(tables, rummy);
     lobby.rejoin = [this](User& user) {
         const Table* table = tables.Rejoin(user);
         return table ? std::optional(Lobby::Rejoined{table->Terms().IsPrivate()}) : std::nullopt;

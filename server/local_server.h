@@ -9,6 +9,7 @@
 #include "server/ludo/ludo_table.h"
 #include "server/rest/api.h"
 #include "server/rest/http_server.h"
+#include "server/rummy/rummy_table.h"
 #include "server/settings.h"
 #include "server/store/store.h"
 #include "server/zone/zone.h"
@@ -40,6 +41,7 @@ public:
     Zone zone;
     Lobby lobby;
     Ludo::Dice ludoDice;
+    Rummy::Options rummy;
     Tables tables{zone, store, settings.houseSharePercent};
 
 private:
