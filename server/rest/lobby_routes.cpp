@@ -7,6 +7,7 @@ namespace Server {
 namespace {
 
 constexpr int kRummySeats = 6;
+constexpr int kHighestPrivateFee = 10000;
 
 QString OfferId(const LudoStake& stake) { return QString("ludo-%1").arg(stake.fee); }
 
@@ -38,7 +39,7 @@ Response CreatePrivateTable(Api& api, const PrivateTable& table, int stake) {
 Response CreateLudoTable(Api& api, const Account& account, const Form& form) {
     const int players = form.Integer("no_of_players").value_or(0), fee = form.Integer("room_fee").value_or(-1);
     if (players < 2 || players > 4) return Failure("A table seats 2 to 4 players.");
-    if (!FindLudoStake(fee)) return Failure("There is no table with that entry fee.");
+    if (fee < 0 || fee > kHighestPrivateFee) return Failure("There is no table with that entry fee.");
     return CreatePrivateTable(api, {Game::Ludo, account.id, players, fee}, fee);
 }
 

@@ -191,11 +191,11 @@ TEST_F(LobbyTest, APrivateTableNeedsListedTermsAndMoneyThatCounts) {
         EXPECT_EQ(refused.Status(), 0);
     }
 
-    const QJsonValue created = ludo("3", "100")["data"];
-    EXPECT_EQ(created["room_fee"], "100");
+    const QJsonValue created = ludo("3", "20")["data"];
+    EXPECT_EQ(created["room_fee"], "20");
     PrivateTables& tables = server->store.privateTables;
     const PrivateTable table = tables.Find(Game::Ludo, created["room"].toString()).value();
-    EXPECT_EQ(std::tuple(table.owner, table.players, table.fee), std::tuple(player.id, 3, 100));
+    EXPECT_EQ(std::tuple(table.owner, table.players, table.fee), std::tuple(player.id, 3, 20));
     EXPECT_EQ(tables.Find(Game::Rummy, rummy("5")["data"]["code"].toString()).value().fee, 5);
 }
 
