@@ -27,12 +27,18 @@ QtObject {
     readonly property color green: "#12813f"
     readonly property color blue: "#1668cf"
     readonly property color red: "#cf2c3c"
+    readonly property color orange: "#a85a00"
     readonly property color inactive: "#4b4278"
 
     readonly property color ludoGreen: "#22b35a"
     readonly property color ludoYellow: "#ffc21a"
     readonly property color ludoBlue: "#2489f5"
     readonly property color ludoRed: "#ef3e46"
+
+    readonly property color shadow: "#40000000"
+    readonly property color feltLine: "#66ffe9a8"
+    readonly property int cardWidth: 156
+    readonly property int cardHeight: 216
 
     readonly property string font: "Lato"
     readonly property int tiny: 30

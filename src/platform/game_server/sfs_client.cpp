@@ -113,6 +113,10 @@ void SFSClient::SetUserVariables(const std::vector<SFSVariable>& variables) {
     Send({Action::UserVariables, {{Key::Variables, Write(variables, Scope::User)}}});
 }
 
+void SFSClient::SetRoomVariables(const std::vector<SFSVariable>& variables, const SFSRoom& room) {
+    Send({Action::RoomVariables, {{Key::Room, room.id}, {Key::Variables, Write(variables, Scope::Room)}}});
+}
+
 void SFSClient::LeaveRoom(const SFSRoom& room) {
     const auto held = FindRoom(room.id);
     if (!held || !held->isJoined) return;

@@ -86,6 +86,7 @@ public:
     void SubscribeRoomGroup(const QString& group);
     /// The copy changes when the server confirms them.
     void SetUserVariables(const std::vector<SFSVariable>& variables);
+    void SetRoomVariables(const std::vector<SFSVariable>& variables, const SFSRoom& room);
     /// The room stops counting as joined at once, and what was still on its way from it is dropped.
     void LeaveRoom(const SFSRoom& room);
     void EnableLagMonitor(bool enabled, double intervalSeconds = 5);

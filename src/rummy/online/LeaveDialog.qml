@@ -1,0 +1,22 @@
+import QtQuick
+import Zerinth.Foundation
+
+// Leaving in mid-hand costs money, so one stray tap must not do it.
+Dialog {
+    id: dialog
+
+    property bool switching
+    signal confirmed
+
+    objectName: "leaveDialog"
+    title: switching ? "Switch table?" : "Leave table?"
+
+    Label { width: parent.width; key: "Leaving during a hand counts as a drop."; centered: true; wrap: true }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+
+        GameButton { width: 380; text: "No"; color: Theme.purple; onClicked: dialog.dismiss() }
+        GameButton { width: 380; text: "Yes"; color: Theme.red; silent: true; onClicked: dialog.confirmed() }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zerinth.Foundation
+import Zerinth.Rummy
+
+Dialog {
+    objectName: "discardHistory"
+    title: "Discards"
+    panelWidth: 1760
+
+    Item {
+        width: parent.width
+        height: 660
+
+        DiscardHistoryManager {
+            contentUsers: tabs
+            contentCards: cards
+            userToggleGroup: T.ButtonGroup {}
+            cardPrefab: HandCard { width: 130; height: 180 }
+            userButtonPrefab: ChoiceToggle {
+                id: tab
+
+                property T.ButtonGroup toggleGroup
+
+                T.ButtonGroup.group: toggleGroup
+                width: 266
+                height: Theme.touch
+
+                DiscardUserButton { txtName: name }
+
+                Label {
+                    id: name
+                    anchors { fill: parent; margins: 16; bottomMargin: 26 }
+                    size: Theme.tiny
+                    color: tab.foreground
+                    centered: true
+                    wrap: true
+                }
+            }
+        }
+
+        Row { id: tabs; anchors.horizontalCenter: parent.horizontalCenter; spacing: 12 }
+        Rectangle {
+            anchors { fill: parent; topMargin: Theme.touch + 20 }
+            radius: Theme.radius
+            color: Theme.well
+
+            ScrollList {
+                anchors { fill: parent; margins: 28 }
+
+                Flow { id: cards; objectName: "discards"; width: parent.width; padding: 4; spacing: 16 }
+            }
+            EmptyState {
+                anchors.centerIn: parent
+                visible: cards.visibleChildren.length === 0
+                iconName: "cards"
+                text: "No discards yet"
+            }
+        }
+    }
+}
