@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "signin/desktop/stand_ins.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ void App::UseDesktopServices() {
     Platform::push = std::make_shared<DesktopPushMessaging>();
     Platform::permissions = std::make_shared<DesktopPermissions>();
     Platform::android = std::make_shared<DesktopAndroidBridge>();
+    Platform::shareSheet = std::make_shared<DesktopShareSheet>();
+    Platform::facebook = std::make_shared<StandInFacebook>();
+    Platform::google = std::make_shared<StandInGoogle>();
+    Platform::apple = std::make_shared<StandInApple>();
     if (Settings::Bool("location.fixed")) {
         Platform::location = std::make_shared<FixedLocation>();
     } else {

@@ -1,0 +1,186 @@
+import QtQuick
+import Zerinth.Engine
+import Zerinth.Foundation
+import Zerinth.Network
+import Zerinth.Signin
+
+Scene {
+    id: scene
+
+    LoginController { musicAudioSource: scene.musicSource; soundEffectAudioSource: scene.effectSource }
+    LoginInputController {
+        id: input
+        statusText: status
+        guestNameInputField: guestName
+        appleLoginButton: apple
+        toggle1: ofAge
+        toggle2: lawful
+    }
+    LoginManager {
+        id: manager
+        signUp: signUp
+        versionUi: update
+        versionFslUi: fullUpdate
+        underMaintanceUi: maintenance
+        txtUnderMaintMesssage: maintenance.messageLabel
+        loginUi: phone.numberPanel
+        toggle1: ofAge
+        toggle2: lawful
+    }
+    AppUpdateHandler { id: remote; container: remoteUpdate; messageText: remoteUpdate.messageLabel }
+    SmartFoxErrorCode {}
+    BackHandler { onPressed: input.ExitGame() }
+
+    Item { InternetConnectivityChecker { Component.onCompleted: CheckInternet() } }
+
+    Backdrop {}
+    TitleArt { width: parent.width; height: card.y }
+
+    Rectangle {
+        id: card
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: -6; bottomMargin: -radius }
+        height: column.y + column.height + 20 + radius
+        radius: 72
+        border { width: 6; color: Theme.gold }
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.surfaceLight }
+            GradientStop { position: 0.35; color: Theme.surface }
+            GradientStop { position: 1; color: Theme.background }
+        }
+
+        Column {
+            id: column
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 62
+            width: 940
+            spacing: 22
+
+            Input {
+                id: guestName
+                objectName: "guestName"
+                width: parent.width
+                iconName: "user"
+                placeholderText: "Your name"
+                maximumLength: 30
+                onAccepted: input.OnLoginWithAnonymousClick()
+            }
+            GameButton {
+                objectName: "guest"
+                width: parent.width
+                height: 150
+                text: "Play as Guest"
+                iconName: "play"
+                size: Theme.heading
+                onClicked: input.OnLoginWithAnonymousClick()
+            }
+            Item {
+                width: parent.width
+                height: 52
+
+                Label { id: or; anchors.centerIn: parent; key: "or sign in with"; size: Theme.small; color: Theme.textMuted }
+                Rectangle { y: 27; width: or.x - 28; height: 3; color: Theme.outline }
+                Rectangle { x: parent.width - width; y: 27; width: or.x - 28; height: 3; color: Theme.outline }
+            }
+            Row {
+                id: providers
+
+                readonly property real tileWidth: (column.width + spacing) / (apple.visible ? 4 : 3) - spacing
+
+                spacing: 20
+
+                ProviderButton {
+                    width: providers.tileWidth
+                    text: "Phone"
+                    color: Theme.green
+                    mark: "qrc:/art/signin/phone.svg"
+                    onClicked: manager.onloginWithPhoneClick()
+                }
+                ProviderButton {
+                    width: providers.tileWidth
+                    text: "Google"
+                    color: Theme.red
+                    mark: "qrc:/art/signin/google.svg"
+                    onClicked: input.OnLoginWithGoogleClick()
+                }
+                ProviderButton {
+                    width: providers.tileWidth
+                    text: "Facebook"
+                    color: Theme.blue
+                    mark: "qrc:/art/signin/facebook.svg"
+                    onClicked: input.OnLoginWithFacebookClick()
+                }
+                ProviderButton {
+                    id: apple
+                    width: providers.tileWidth
+                    text: "Apple"
+                    color: Theme.inactive
+                    mark: "qrc:/art/signin/apple.svg"
+                    onClicked: input.OnLoginWithAppleClick()
+                }
+            }
+            Column {
+                width: parent.width
+
+                CheckToggle { id: ofAge; objectName: "ofAge"; width: parent.width; text: "I am 18 or older and accept the terms of use." }
+                CheckToggle {
+                    id: lawful
+                    objectName: "lawful"
+                    width: parent.width
+                    text: "Playing for money is allowed where I live, and I understand its risks."
+                }
+                Note { objectName: "version"; text: "v" + Qt.application.version; size: Theme.tiny; height: 50 }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: card.top }
+        visible: status.text !== ""
+        width: 620
+        height: 80
+        radius: 40
+        color: Theme.red
+
+        Label { id: status; objectName: "status"; y: 16; width: parent.width; size: Theme.small; centered: true }
+    }
+
+    PhoneDialogs { id: phone }
+    SignUpForm { id: signUp }
+
+    GateDialog {
+        id: update
+        objectName: "update"
+        message: "A new version of Zerinth is ready. Please update to keep playing."
+
+        VersionUpdateDialog { id: updateButton }
+        GameButton { width: parent.width; text: "Update now"; iconName: "download"; onClicked: updateButton.onOkButtonClick() }
+    }
+    GateDialog {
+        id: fullUpdate
+        objectName: "fullUpdate"
+        message: update.message
+
+        VersionUpdateUIDialog { id: fullUpdateButtons }
+        GameButton { width: parent.width; text: "Update now"; iconName: "download"; onClicked: fullUpdateButtons.onOkButtonClick() }
+        GameButton { width: parent.width; text: "Other download"; color: Theme.purple; onClicked: fullUpdateButtons.onFSLUpdateOkButtonClick() }
+    }
+    GateDialog {
+        id: maintenance
+        objectName: "maintenance"
+        title: "Maintenance"
+        picture: "qrc:/art/signin/maintenance.svg"
+        message: "We are tuning up the tables. Please come back soon."
+
+        UnderMaintenanceDialog { id: maintenanceButton }
+        GameButton { width: parent.width; text: "OK"; onClicked: maintenanceButton.onOkButtonClick() }
+    }
+    GateDialog {
+        id: remoteUpdate
+        objectName: "remoteUpdate"
+
+        GameButton { width: parent.width; text: "Update now"; iconName: "download"; onClicked: remote.OnUpdateClick() }
+    }
+
+    // The overlay swallows the back key, and during maintenance it never goes.
+    Item { z: 1001; visible: remote.inMaintenance; BackHandler { onPressed: input.ExitGame() } }
+}

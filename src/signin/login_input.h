@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene_component.h"
+
+/// Whether both disclaimers are ticked; if not, an alert asks for that.
+bool RequireDisclaimers(const QQuickItem* toggle1, const QQuickItem* toggle2);
+
+/// The provider buttons and the connectivity line.
+class LoginInputController : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* statusText MEMBER statusText REQUIRED)
+    Q_PROPERTY(QQuickItem* guestNameInputField MEMBER guestNameInputField REQUIRED)
+    Q_PROPERTY(QQuickItem* appleLoginButton MEMBER appleLoginButton REQUIRED)
+    Q_PROPERTY(QQuickItem* toggle1 MEMBER toggle1 REQUIRED)
+    Q_PROPERTY(QQuickItem* toggle2 MEMBER toggle2 REQUIRED)
+
+public:
+    Q_INVOKABLE void OnLoginWithAppleClick();
+    Q_INVOKABLE void OnLoginWithFacebookClick();
+    Q_INVOKABLE void OnLoginWithGoogleClick();
+    Q_INVOKABLE void OnLoginWithAnonymousClick();
+    Q_INVOKABLE void ExitGame();
+
+    QQuickItem* statusText = nullptr;
+    QQuickItem* guestNameInputField = nullptr;
+    QQuickItem* appleLoginButton = nullptr;
+    QQuickItem* toggle1 = nullptr;
+    QQuickItem* toggle2 = nullptr;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnConnectivityChange(bool isConnected);
+};
+
+class LoginWithPhoneNumber : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* phoneNumberInput MEMBER PhoneNumberInput REQUIRED)
+    Q_PROPERTY(QQuickItem* loginButton MEMBER loginButton REQUIRED)
+
+public:
+    Q_INVOKABLE void OnLoginClick();
+    Q_INVOKABLE void Login();
+
+    QQuickItem* PhoneNumberInput = nullptr;
+    QQuickItem* loginButton = nullptr;
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,146 @@
+#include "signin/login_manager.h"
+
+#include "engine/log.h"
+#include "engine/widgets.h"
+#include "foundation/identity/app_update_handler.h"
+#include "foundation/identity/auth_manager.h"
+#include "foundation/identity/initialize_firebase.h"
+#include "foundation/identity/sms_verification.h"
+#include "foundation/kit/ui_kit.h"
+#include "network/login_connection_service.h"
+#include "platform/device.h"
+#include "signin/login_input.h"
+
+namespace {
+
+QString PushId() {
+    if (const QString stored = GameDefaults::PUSHID(); !stored.isEmpty()) return stored;
+    if (!Platform::device->Facts().isPhone) return "ABC";
+    const QString token = InitializeFirebase::Instance()->Token;
+    GameDefaults::SetPUSHID(token);
+    return token;
+}
+
+Http::Form DeviceFields() {
+    const DeviceFacts facts = Platform::device->Facts();
+    return {{"deviceName", facts.name},
+            {"deviceModel", facts.model},
+            {"os", facts.operatingSystem},
+            {"processorType", facts.processor},
+            {"systemMemorySize", facts.memoryMegabytes}};
+}
+
+}  // namespace
+
+void LoginManager::OnEnable() {
+    AuthManager::OnAuthStateChangedEvent.Add(this, [this] { StateChanged(); });
+}
+
+void LoginManager::OnDisable() { AuthManager::OnAuthStateChangedEvent.Remove(this); }
+
+void LoginManager::onloginWithPhoneClick() {
+    if (RequireDisclaimers(toggle1, toggle2)) LoginUI->setVisible(true);
+}
+
+void LoginManager::StateChanged() {
+    if (_authenticating || !AuthManager::Instance()->CurrentUser()) return;
+    _authenticating = true;
+    Loading::Show("Connecting with server..");
+    AuthManager::Instance()->TokenAsync(this, true, [this](const QString& token) { OnToken(token); });
+}
+
+void LoginManager::OnToken(const QString& token) {
+    if (token.trimmed().isEmpty()) return Fail("Some thing went wrong!");
+    GameDefaults::FireBase_Token = token;
+    RestClient::Get<std::optional<VersionData>>(this, "app_version", std::bind_front(&LoginManager::OnVersion, this),
+                                                std::bind_front(&LoginManager::Fail, this));
+}
+
+void LoginManager::OnVersion(const BaseResponse<std::optional<VersionData>>& reply) {
+    if (reply.status == 0) return Fail(reply.message);
+    if (!reply.data) return Fail("Some thing went wrong!");
+    const VersionData& version = *reply.data;
+    GameVersionController::Instance()->SetData(version);
+
+    if (version.version_code_android > GameDefaults::VERSION) {
+        VersionUI->setVisible(true);
+        return Fail("Update available");
+    }
+    if (version.undermaintenance == "Y") {
+        UnderMaintanceUI->setVisible(true);
+        if (!version.note.isEmpty() && txtUnderMaintMesssage) SetText(txtUnderMaintMesssage, version.note);
+        return Fail("Under maintenance");
+    }
+
+    const Http::Form app{{"app_version", GameDefaults::VERSION}, {"platform", "Android"}, {"fcm_token", PushId()}};
+    AuthManager::Instance()->AuthorizeRestCalls(GameDefaults::FireBase_Token);
+    RestClient::Post(this, "firebase_login", DeviceFields() + app, std::bind_front(&LoginManager::OnSignIn, this),
+                     std::bind_front(&LoginManager::Fail, this));
+}
+
+void LoginManager::OnSignIn(const BaseResponse<>& reply) {
+    _authenticating = false;
+    // A player who is signed in already would otherwise be carried past the remote gates.
+    if (AppUpdateHandler::IsGateClosed()) return Loading::Hide();
+
+    if (reply.status == 1) return LoginConnectionService::singleton().Login(GameDefaults::FireBase_Token);
+    if (reply.status != 2) return Fail(reply.message);
+    Loading::Hide();
+    SmsVerification::Hide();
+    LoginUI->setVisible(false);
+    SignUP->setVisible(true);
+}
+
+void LoginManager::Fail(const QString& text) {
+    _authenticating = false;
+    Loading::Hide();
+    Toast::ShowError(text);
+    Log::Error(text);
+}
+
+void SignUPController::SetData() {
+    SetText(inpmobile, AuthManager::Instance()->Mobile());
+    SetText(inpsignnemail, AuthManager::Instance()->Email());
+}
+
+void SignUPController::SignUpCancelClick() {
+    AuthManager::Instance()->SignOut();
+    item()->setVisible(false);
+}
+
+void SignUPController::SignUpProcess() {
+    const QString email = Text(inpsignnemail).trimmed();
+    const QString mobile = Text(inpmobile).trimmed();
+    const QString name = Text(inpsignusername).trimmed();
+    SetText(txtsignupinfo, "");
+    if (email.isEmpty() || mobile.isEmpty()) return SetText(txtsignupinfo, "Please check the entered data");
+    if (!IsOn(tglSinupT_C)) return SetText(txtsignupinfo, "Please Select T&C");
+
+    Loading::Show("Creating your account..");
+    const Http::Form form{{"email", email},
+                          {"mobile_no", mobile},
+                          {"name", name},
+                          {"app_version", GameDefaults::VERSION},
+                          {"referral_code", Text(inprefcode).trimmed()},
+                          {"username", name},
+                          {"platform", "Android"},
+                          {"device_id", Platform::device->Facts().uniqueIdentifier},
+                          {"fcm_token", PushId()}};
+    RestClient::Post(this, "firebase_signup", form + DeviceFields(), std::bind_front(&SignUPController::OnSignUp, this),
+                     [](const QString& error) {
+                         Loading::Hide();
+                         Toast::ShowError(error);
+                     });
+}
+
+void SignUPController::OnSignUp(const BaseResponse<>& reply) {
+    if (reply.status != 1) {
+        Loading::Hide();
+        return AlertDialog::Show("Alert", reply.message);
+    }
+    AuthManager::Instance()->TokenAsync(this, true, [](const QString& token) {
+        if (!token.trimmed().isEmpty()) return LoginConnectionService::singleton().Login(token);
+        Loading::Hide();
+        Toast::ShowError("Some thing went wrong!!");
+    });
+}

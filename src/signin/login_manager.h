@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/scene_component.h"
+#include "platform/rest_client.h"
+#include "signin/game_version_controller.h"
+
+/// The road from a signed-in identity to the game server: a fresh token, the back end's gates, and its sign-in.
+class LoginManager : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* signUp MEMBER SignUP REQUIRED)
+    Q_PROPERTY(QQuickItem* versionUi MEMBER VersionUI REQUIRED)
+    Q_PROPERTY(QQuickItem* versionFslUi MEMBER VersionFSLUI)
+    Q_PROPERTY(QQuickItem* underMaintanceUi MEMBER UnderMaintanceUI REQUIRED)
+    Q_PROPERTY(QQuickItem* txtUnderMaintMesssage MEMBER txtUnderMaintMesssage)
+    Q_PROPERTY(QQuickItem* loginUi MEMBER LoginUI REQUIRED)
+    Q_PROPERTY(QQuickItem* toggle1 MEMBER toggle1 REQUIRED)
+    Q_PROPERTY(QQuickItem* toggle2 MEMBER toggle2 REQUIRED)
+
+public:
+    Q_INVOKABLE void onloginWithPhoneClick();
+    void StateChanged();
+
+    QQuickItem* SignUP = nullptr;
+    QQuickItem* VersionUI = nullptr;
+    QQuickItem* VersionFSLUI = nullptr;
+    QQuickItem* UnderMaintanceUI = nullptr;
+    QQuickItem* txtUnderMaintMesssage = nullptr;
+    QQuickItem* LoginUI = nullptr;
+    QQuickItem* toggle1 = nullptr;
+    QQuickItem* toggle2 = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnToken(const QString& token);
+    void OnVersion(const BaseResponse<std::optional<VersionData>>& reply);
+    void OnSignIn(const BaseResponse<>& reply);
+    void Fail(const QString& text);
+
+    bool _authenticating = false;
+};
+
+/// The sign-up form, for an identity that the back end does not know yet.
+class SignUPController : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* inpsignusername MEMBER inpsignusername REQUIRED)
+    Q_PROPERTY(QQuickItem* inpsignnemail MEMBER inpsignnemail REQUIRED)
+    Q_PROPERTY(QQuickItem* inpmobile MEMBER inpmobile REQUIRED)
+    Q_PROPERTY(QQuickItem* inprefcode MEMBER inprefcode REQUIRED)
+    Q_PROPERTY(QQuickItem* txtsignupinfo MEMBER txtsignupinfo REQUIRED)
+    Q_PROPERTY(QQuickItem* tglSinupT_C MEMBER tglSinupT_C REQUIRED)
+
+public:
+    Q_INVOKABLE void Action_SignUp() { SignUpProcess(); }
+    Q_INVOKABLE void SignUpCancelClick();
+
+    QQuickItem* inpsignusername = nullptr;
+    QQuickItem* inpsignnemail = nullptr;
+    QQuickItem* inpmobile = nullptr;
+    QQuickItem* inprefcode = nullptr;
+    QQuickItem* txtsignupinfo = nullptr;
+    QQuickItem* tglSinupT_C = nullptr;
+
+protected:
+    void Start() override { SetData(); }
+
+private:
+    void SetData();
+    void SignUpProcess();
+    void OnSignUp(const BaseResponse<>& reply);
+};

@@ -1,0 +1,61 @@
+#include "platform/device.h"
+#include "signin/update_dialogs.h"
+#include "tour.h"
+
+TEST_F(Tour, SignInAndSignUp) {
+    QString code;
+    server->identityApi.onPhoneCode = [&](const QString&, const QString& sent) { code = sent; };
+    Start();
+    Shot("signin-title");
+
+    Tap("ofAge");
+    Tap("lawful");
+    Tap("Google");
+    Shot("signin-consent");
+    Tap("Cancel");
+
+    Tap("Phone");
+    Type("phoneNumber", "9876543210");
+    Shot("signin-phone");
+    Tap("Send code");
+    WaitToSee("codePanel");
+    Type("code", code);
+    Shot("signin-code");
+    Tap("Verify");
+
+    Type("signUp > name", "Asha");
+    Tap("Create account");
+    Shot("signin-sign-up");
+}
+
+TEST_F(Tour, SignInGates) {
+    server->settings.maintenanceNote = "New tables are being laid. We will be back by 6 pm.";
+    Start();
+    Type("guestName", "Asha");
+    Tap("guest");
+    WaitToSee("maintenance");
+    Shot("signin-maintenance");
+
+    server->settings.newestVersionCode = 2;
+    Start();
+    WaitToSee("update");
+    Shot("signin-update", 4);
+
+    server->settings.remoteConfig = {{"in_maintenance", "1"}, {"maintenance_desc", "Back in ten minutes."}};
+    Start();
+    WaitToSee("Back in ten minutes.");
+    Shot("signin-remote-maintenance", 4);
+}
+
+TEST_F(Tour, SignInOfflineAndDesktopScreens) {
+    server.reset();
+    Start();
+    WaitToSee("status > No internet connection!!\n");
+    Shot("signin-offline");
+
+    AppUpdateController::Instance()->InstallApp("/tmp/zerinth.apk");
+    Shot("signin-installer");
+    Back();
+    Platform::shareSheet->Share(&Stage::Instance(), {"I'm playing Ludo and Rummy on Zerinth. Come and join me!"});
+    Shot("signin-share-sheet");
+}
