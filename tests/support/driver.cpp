@@ -11,6 +11,8 @@
 #include "engine/audio_source.h"
 #include "engine/random.h"
 #include "engine/widgets.h"
+#include "foundation/identity/auth_manager.h"
+#include "foundation/profile/profile_data.h"
 #include "platform/http.h"
 #include "platform/settings.h"
 #include "support/game_traffic.h"
@@ -163,6 +165,21 @@ QQuickItem* Driver::StartWith(const QString& qml) {
     if (!item) Fail("The QML text is broken");
     Frame();
     return item;
+}
+
+void Driver::SignInAsGuest(const QString& name) {
+    if (!_app) Start();
+    Type("guestName", name);
+    Tap("guest");
+    WaitForScene("Dashboard");
+    WaitFor([] { return ProfileData::Initialized; });
+}
+
+Server::Account Driver::OwnAccount() const {
+    const IdentityUser* user = AuthManager::Instance()->CurrentUser();
+    const auto account = user ? server->store.accounts.FindByIdentity(user->userId) : std::nullopt;
+    if (!account) Fail("Nobody with an account is signed in");
+    return *account;
 }
 
 void Driver::Load(const QString& scene) {

@@ -34,6 +34,11 @@ public:
     QQuickItem* StartWith(const QString& qml);
     /// Kills the server if it runs, and starts it again on the same data and ports.
     void RestartServer();
+    /// Starts the game, signs in through the guest button, and waits until the lobby has the profile. The server, not
+    /// the typed name, decides what a guest is called.
+    void SignInAsGuest(const QString& name = "Asha");
+    /// The signed-in player's account, as the server has it now.
+    Server::Account OwnAccount() const;
     /// Loads a scene by name, with no taps.
     void Load(const QString& scene);
 
