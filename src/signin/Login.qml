@@ -31,7 +31,7 @@ Scene {
     SmartFoxErrorCode {}
     BackHandler { onPressed: input.ExitGame() }
 
-    Item { InternetConnectivityChecker { Component.onCompleted: CheckInternet() } }
+    Item { InternetConnectivityChecker { id: probe; Component.onCompleted: probe.CheckInternet() } }
 
     Backdrop {}
     TitleArt { width: parent.width; height: card.y }

@@ -89,7 +89,7 @@ def outward(name, *colors):
 
 def fading(name, color, opacity):
     return tag("radialGradient", tag("stop", offset=0.3, stop_color=color, stop_opacity=opacity),
-               tag("stop", offset=1, stop_color=color, stop_opacity=0), id=name)
+               tag("stop", offset=1, stop_color=color, stop_opacity=0), id=name, cx=0.5, cy=0.5, r=0.5)
 
 
 def svg(width, height, *children, defs=()):
