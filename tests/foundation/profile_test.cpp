@@ -6,10 +6,10 @@
 #include "foundation/profile/game_defaults.h"
 #include "foundation/profile/player_prefs_x.h"
 #include "foundation/profile/profile_data.h"
-#include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "protocol/sfs_object.h"
+#include "support/fake_device.h"
 
 namespace {
 
@@ -55,21 +55,7 @@ TEST(GameConstants, ShareTextsCarryTheirArguments) {
 
 class ScrambledStore : public testing::Test {
 protected:
-    struct NamedDevice : Device {
-        DeviceFacts Facts() const override { return {.uniqueIdentifier = identifier}; }
-        void OpenUrl(const QString&) override {}
-        void CopyToClipboard(const QString&) override {}
-        void Vibrate() override {}
-        void SetNeverSleep(bool) override {}
-        bool IsReachable() const override { return true; }
-
-        QString identifier = "first-device";
-    };
-
-    ScrambledStore() {
-        Preferences::Open();
-        Platform::device = device;
-    }
+    ScrambledStore() { Preferences::Open(); }
 
     static std::pair<bool, QString> Read(const QString& key) {
         QString text = "stale";
@@ -77,13 +63,13 @@ protected:
         return {readable, text};
     }
 
-    const std::shared_ptr<NamedDevice> device = std::make_shared<NamedDevice>();
+    const std::shared_ptr<FakeDevice> device = FakeDevice::Install();
     const std::pair<bool, QString> refused{false, ""};
 };
 
 TEST_F(ScrambledStore, ReadsBackWhatItHides) {
     for (const char* identifier : {"first-device", ""}) {
-        device->identifier = identifier;
+        device->facts.uniqueIdentifier = identifier;
         // Every printable character, so that some scramble to zero.
         QString value = "secret नमस्ते";
         for (char c = ' '; c <= '~'; ++c) value += QString(12, c);
@@ -113,7 +99,7 @@ TEST_F(ScrambledStore, RefusesEditedRenamedAndForeignEntries) {
     Preferences::SetString("yek", stored);
     EXPECT_EQ(Read("yek"), refused);
     Preferences::SetString("key", stored);
-    device->identifier = "second-device";
+    device->facts.uniqueIdentifier = "second-device";
     EXPECT_EQ(Read("key"), refused);
 }
 
