@@ -167,7 +167,10 @@ std::string SFSValue::Dump() const {
     return IsNull() ? "null" : _type == Object ? '{' + list + '}' : '[' + list + ']';
 }
 
-bool SFSValue::operator==(const SFSValue& other) const = default;
+bool SFSValue::operator==(const SFSValue& other) const {
+    return _type == other._type && _number == other._number && _text == other._text && _items == other._items &&
+           _object == other._object;
+}
 
 void SFSVariables::Set(SFSVariable variable) {
     const auto known = std::ranges::find(_variables, variable.name, &SFSVariable::name);

@@ -13,6 +13,7 @@
 #include "platform/game_server/sfs_client.h"
 #include "server/local_server.h"
 #include "support/game_traffic.h"
+#include "support/printers.h"
 
 namespace Server {
 
