@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene_component.h"
+#include "state/contexts.h"
+#include "state/game_data.h"
+
+/// Shows the panels that belong to the kind of game.
+class UILudo : public SceneComponent, public ILudoAnyGameStateListener {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<QQuickItem*> hideOfflinePanels MEMBER hideOfflinePanels REQUIRED)
+    Q_PROPERTY(QList<QQuickItem*> showOfflinePanels MEMBER showOfflinePanels REQUIRED)
+    Q_PROPERTY(bool offline READ offline CONSTANT)
+    Q_PROPERTY(bool privateRoom READ privateRoom CONSTANT)
+
+public:
+    void OnAnyGameState(LudoEntity*, const QString& value) override;
+
+    static bool offline() { return GameData::Offline; }
+    static bool privateRoom() { return GameData::PrivateRoom; }
+
+    QList<QQuickItem*> hideOfflinePanels;
+    QList<QQuickItem*> showOfflinePanels;
+
+Q_SIGNALS:
+    void showPrivateRoomPanel();
+    void hidePrivateRoomPanel();
+    void escapeClick();
+
+protected:
+    void Start() override;
+};
+
+/// Declared inside a label: shows the table's stake.
+class RoomBootTextBinder : public SceneComponent, public ILudoAnyRoomBootListener {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void OnAnyRoomBoot(LudoEntity*, int value) override;
+
+protected:
+    void Start() override;
+
+private:
+    QQuickItem* _amountText = nullptr;
+};
+
+/// Declared inside a label: shows the table's clock as minutes and seconds.
+class TimeTextBinder : public SceneComponent, public ILudoAnyTimeListener {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString textFormat MEMBER textFormat)
+
+public:
+    void OnAnyTime(LudoEntity*, int value) override;
+
+    QString textFormat = QStringLiteral("{0}");
+
+protected:
+    void Start() override;
+
+private:
+    QQuickItem* _amountText = nullptr;
+};
