@@ -4,7 +4,6 @@
 #include "engine/widgets.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/helpers/extensions.h"
-#include "foundation/helpers/extension_methods.h"
 #include "foundation/kit/ui_kit.h"
 #include "network/network_entity_service.h"
 #include "platform/device.h"

@@ -9,6 +9,7 @@
 #include "foundation/helpers/format.h"
 #include "foundation/profile/game_defaults.h"
 #include "ludo/chat/private_room.h"
+#include "ludo/online/variable_stores.h"
 #include "ludo/rules/board_geometry.h"
 #include "ludo/rules/token_list.h"
 #include "ludo/seats/ludo_player_view_holder.h"
@@ -22,30 +23,6 @@ namespace {
 
 using Is = LudoMatcher;
 
-/// Stores a variable's value, and says whether it was of the right type and in range.
-using Store = bool (*)(LudoEntity*, const SFSValue&);
-
-template <void (LudoEntity::*Set)(bool)>
-bool StoreFlag(LudoEntity* player, const SFSValue& value) {
-    if (value.AsBool()) (player->*Set)(*value.AsBool());
-    return value.AsBool().has_value();
-}
-
-template <auto Replace, int Lowest = INT_MIN, int Highest = INT_MAX>
-bool StoreInt(LudoEntity* player, const SFSValue& value) {
-    const auto number = value.AsInt();
-    if (!number || *number < Lowest || *number > Highest) return false;
-    (player->*Replace)(*number);
-    return true;
-}
-
-template <auto Replace>
-bool StoreText(LudoEntity* player, const SFSValue& value) {
-    const auto text = AsText(value);
-    if (text) (player->*Replace)(*text);
-    return text.has_value();
-}
-
 bool StoreTokens(LudoEntity* player, const SFSValue& value) {
     const auto incoming = ReadTokens(value);
     TokenList held = player->hasTokens() ? player->tokens().Value : TokenList();
@@ -53,7 +30,7 @@ bool StoreTokens(LudoEntity* player, const SFSValue& value) {
     return incoming.has_value();
 }
 
-const std::map<std::string, Store> UserVariables = {
+const std::map<std::string, StoreVariable> UserVariables = {
     {"turn", StoreFlag<&LudoEntity::isPlayerTurn>},
     {"enableRoll", StoreFlag<&LudoEntity::isEnableRoll>},
     {"rollDice", StoreFlag<&LudoEntity::isRollDice>},
@@ -85,13 +62,9 @@ private:
         LudoEntity* player = GetEntityWithPlayerId(_contexts.ludo, userId);
         if (!player) return Log::Error(Format("Player with id {0} is missing", userId));
 
-        const auto complain = [&](const char* format) {
-            Log::Error(Format(format, ToQString(variable.name),
-                              AsText(variable.value).value_or(ToQString(variable.value.Dump()))));
-        };
         const auto known = UserVariables.find(variable.name);
-        if (known == UserVariables.end()) return complain("Unhandled Variable [Name:{0}, Value:{1}]");
-        if (!known->second(player, variable.value)) return complain("Bad Variable [Name:{0}, Value:{1}]");
+        if (known == UserVariables.end()) return LogVariable("Unhandled", variable);
+        if (!known->second(player, variable.value)) return LogVariable("Bad", variable);
         if (variable.name == "slot" && player->isPlayerSelf()) _contexts.ludo.ReplaceMySlot(player->slot().value);
     }
 };

@@ -1,5 +1,7 @@
 #include "ludo/seats/ui_systems.h"
 
+#include <algorithm>
+
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "foundation/audio/audio_service.h"
@@ -64,11 +66,12 @@ public:
         : LudoReactiveSystem(contexts, {Is::AllOf(Is::Room(), Is::RoomPotAmount()), Is::GameOver()}) {}
 
 private:
-    void React(LudoEntity* entity) override {
+    void ReactToAll(std::span<LudoEntity* const> entities) override {
         QQuickItem* label = _contexts.ludo.potAmount().value;
         _countUp.Stop();
-        if (entity->isGameOver()) return SetText(label, "--");
-        const int pot = entity->roomPotAmount().value;
+        const auto isGameOver = [](const LudoEntity* entity) { return entity->isGameOver(); };
+        if (std::ranges::any_of(entities, isGameOver)) return SetText(label, "--");
+        const int pot = _contexts.ludo.roomEntity()->roomPotAmount().value;
         if (pot == 0) return SetText(label, Rupees(0));
         _countUp = CountUp(label, pot);
     }
