@@ -287,7 +287,6 @@ def pictures():
                          defs=[GILT])
     yield "halo", svg(128, 128, circle(64, 64, 64, "url(#halo)"), circle(64, 64, 50, "none", stroke=INK, stroke_width=13),
                       circle(64, 64, 50, "none", stroke=GOLD, stroke_width=8), defs=[fading("halo", GOLD, 1)])
-    yield "avatars/player", avatar("#5b43c4", shoulders("#cfc4ff"), circle(64, 52, 24, "#cfc4ff"))
     yield "avatars/robot", avatar("#2fb6d6", shoulders("#8d9bc4"), robot_head())
     yield "dice/glow", rays(1)
     yield "dice/blank", die(star(64, 61, 36, GOLD, stroke="#e08a00", stroke_width=5))

@@ -19,6 +19,8 @@ QtObject {
     readonly property color inkOnGold: "#4a2600"
 
     readonly property color gold: "#ffc933"
+    readonly property color silver: "#d5dbea"
+    readonly property color bronze: "#e59a5c"
     readonly property color success: "#7df2a9"
     readonly property color danger: "#ff9d9d"
 

@@ -11,12 +11,14 @@ class UILudo : public SceneComponent, public ILudoAnyGameStateListener {
     Q_PROPERTY(QList<QQuickItem*> hideOfflinePanels MEMBER hideOfflinePanels REQUIRED)
     Q_PROPERTY(QList<QQuickItem*> showOfflinePanels MEMBER showOfflinePanels REQUIRED)
     Q_PROPERTY(bool offline READ offline CONSTANT)
+    Q_PROPERTY(bool robot READ robot CONSTANT)
     Q_PROPERTY(bool privateRoom READ privateRoom CONSTANT)
 
 public:
     void OnAnyGameState(LudoEntity*, const QString& value) override;
 
     static bool offline() { return GameData::Offline; }
+    static bool robot() { return GameData::Robot; }
     static bool privateRoom() { return GameData::PrivateRoom; }
 
     QList<QQuickItem*> hideOfflinePanels;
