@@ -39,8 +39,8 @@ public:
     explicit LudoSystems(Contexts& contexts) {
         Add<ButtonClickHandleSystem>(contexts);
         GameData::Offline ? Add<Offline::OfflineSystems>(contexts) : Add<NetworkSystems>(contexts);
-        Add<RoomSystems, PlayerSystems, UiSystems, LudoEventSystems, NetworkEventSystems, SFSCommonSystem, DestroySystem,
-            TearDownSystem>(contexts);
+        Add<RoomSystems, PlayerSystems, UiSystems, LudoEventSystems, NetworkEventSystems, SFSCommonSystem,
+            DestroySystem, TearDownSystem>(contexts);
     }
 };
 

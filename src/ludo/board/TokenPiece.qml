@@ -29,13 +29,14 @@ Item {
 
         SpriteAtlasAnimator {}
     }
-    MouseArea {
+    Tappable {
         id: button
         objectName: "token"
         anchors { centerIn: parent; verticalCenterOffset: -12 }
         width: Theme.touch / 0.8
         height: width
         enabled: false
+        silent: true
         containmentMask: view
     }
 }

@@ -85,9 +85,10 @@ void LudoPathManager::Move(TokenView* tokenView, int slot, const Ludo::Token& to
         MoveSteps(tokenView, path, 0, KillStepTime, delay, true, moveAnimation);
     } else if (token.position == 1) {
         const QPointF start = commonPath[CalculateGlobalPosition(1, slot) - 1];
-        tokenView->moveTween = Tween::Sequence(this)
-                                   .Append(Linear(Tween::Move(tokenView->item(), start, 0.1)))
-                                   .OnComplete([=, this] { FinishMove(tokenView); });
+        tokenView->moveTween =
+            Tween::Sequence(this).Append(Linear(Tween::Move(tokenView->item(), start, 0.1))).OnComplete([=, this] {
+                FinishMove(tokenView);
+            });
     } else {
         const Path path = GetForwardPath(token.prevPosition, token.position, slot);
         MoveSteps(tokenView, path, token.position, NormalStepTime, 0, false, moveAnimation);
@@ -154,7 +155,7 @@ void LudoPathManager::LeaveStack(TokenView* tokenView) {
 
 void LudoPathManager::ApplyMerge(const QList<TokenView*>& views, QPointF point) {
     const double count = views.size();
-    for (int k = 0; TokenView* view : views) {
+    for (int k = 0; TokenView * view : views) {
         view->mergedAtPosition = point;
         view->mergedScale = SpriteAtlasAnimator::RestScale / count;
         view->mergeTween.Kill();

@@ -35,6 +35,7 @@ public:
 
     QPointF initialPosition() const { return _initialPosition; }
     bool IsMoving() const { return moveTween.IsActive(); }
+    bool IsAtRest() const { return !IsMoving() && !mergeTween.IsActive() && !_moveDelayCoroutine.IsRunning(); }
 
     /// As the button's containment mask: buttons are larger than squares, so a tap goes to the nearest movable token.
     Q_INVOKABLE bool contains(const QPointF& point) const;

@@ -58,9 +58,8 @@ void UIInviteFacebookFriends::OnEnable() {
     Platform::facebook->Get(_request.get(), "/me/friends", [this](const FacebookProvider::GraphResult& result) {
         if (!result.error.isEmpty()) return Toast::ShowError(result.error);
         for (const QJsonValue entry : Json::Document(result.rawResult.toUtf8())["data"].toArray()) {
-            Instantiate<FacebookFriendInviteItem>(itemPrefab, content)->Bind(entry.toObject(), [this](const QString& id) {
-                Q_EMIT facebookFriendInviteClick(id);
-            });
+            Instantiate<FacebookFriendInviteItem>(itemPrefab, content)
+                ->Bind(entry.toObject(), [this](const QString& id) { Q_EMIT facebookFriendInviteClick(id); });
         }
     });
 }

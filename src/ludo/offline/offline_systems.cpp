@@ -90,8 +90,8 @@ private:
 class RobotSystem : public LudoReactiveSystem {
 public:
     explicit RobotSystem(Contexts& contexts)
-        : LudoReactiveSystem(contexts, Is::AllOf(Is::Player(), Is::LudoPlayerView(), Is::PlayerTurn(),
-                                                 Is::PlayerTurnCount())) {}
+        : LudoReactiveSystem(contexts,
+                             Is::AllOf(Is::Player(), Is::LudoPlayerView(), Is::PlayerTurn(), Is::PlayerTurnCount())) {}
 
 private:
     void React(LudoEntity* player) override {

@@ -118,8 +118,8 @@ private:
 };
 
 const std::map<std::string, StoreVariable> RoomVariables = {
-    {"time", StoreInt<&LudoEntity::ReplaceTime>},        {"gameState", StoreText<&LudoEntity::ReplaceGameState>},
-    {"boot", StoreInt<&LudoEntity::ReplaceRoomBoot>},    {"amount", StoreInt<&LudoEntity::ReplaceRoomPotAmount>},
+    {"time", StoreInt<&LudoEntity::ReplaceTime>},      {"gameState", StoreText<&LudoEntity::ReplaceGameState>},
+    {"boot", StoreInt<&LudoEntity::ReplaceRoomBoot>},  {"amount", StoreInt<&LudoEntity::ReplaceRoomPotAmount>},
     {"roomId", StoreText<&LudoEntity::ReplaceHandId>},
 };
 

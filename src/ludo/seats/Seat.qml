@@ -126,20 +126,21 @@ Item {
             x: seat.fromEdge(158, width)
             anchors.verticalCenter: parent.verticalCenter
             width: 178
-            spacing: 4
 
             Label {
                 id: nameLabel
                 objectName: "name"
                 width: parent.width
-                size: Theme.tiny
+                height: 66
+                size: 34
+                minimumPixelSize: 26
+                fontSizeMode: Text.Fit
+                wrapMode: Text.WordWrap
                 lineHeight: 0.88
-                maximumLineCount: 2
                 heavy: true
                 centered: true
-                wrap: true
             }
-            Label { id: chips; objectName: "chips"; width: parent.width; height: 42; size: Theme.tiny; color: Theme.gold; centered: true }
+            Label { id: chips; objectName: "chips"; anchors.horizontalCenter: parent.horizontalCenter; height: 42; size: Theme.tiny; color: Theme.gold }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10

@@ -7,7 +7,7 @@
 
 void TimeoutIndicatorView::SetTimeouts(int timeouts) {
     const Ludo::Configs configs = Contexts::sharedInstance().ludo.configs().value;
-    for (int i = 0; QQuickItem* dot : IndicatorImages) {
+    for (int i = 0; QQuickItem * dot : IndicatorImages) {
         SetColor(dot, i++ < timeouts ? configs.timeoutIndicatorHighlight : configs.timeoutIndicatorNormal);
     }
 }

@@ -145,8 +145,8 @@ class SeatSystem : public LudoReactiveSystem {
 protected:
     /// With `alsoWhenLost`, a player who no longer has the components is shown too.
     SeatSystem(Contexts& contexts, const ecs::Matcher& components, bool alsoWhenLost = false)
-        : LudoReactiveSystem(contexts, {Is::AllOf(Is::Player(), Is::LudoPlayerView(), components), true, alsoWhenLost}) {
-    }
+        : LudoReactiveSystem(contexts,
+                             {Is::AllOf(Is::Player(), Is::LudoPlayerView(), components), true, alsoWhenLost}) {}
 
     virtual void Show(const LudoEntity& player, LudoPlayerViewHolder& seat) = 0;
 
