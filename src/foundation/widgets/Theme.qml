@@ -29,7 +29,9 @@ QtObject {
     readonly property color green: "#12813f"
     readonly property color blue: "#1668cf"
     readonly property color red: "#cf2c3c"
-    readonly property color orange: "#a85a00"
+    readonly property color pink: "#c42a7c"
+    readonly property color orange: "#c4550d"
+    readonly property color teal: "#0b7a8a"
     readonly property color inactive: "#4b4278"
 
     readonly property color ludoGreen: "#22b35a"

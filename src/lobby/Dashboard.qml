@@ -1,0 +1,62 @@
+import QtQuick
+import Zerinth.Engine
+import Zerinth.Foundation
+import Zerinth.Lobby
+import Zerinth.Network
+
+Scene {
+    id: scene
+
+    DashboardController { musicAudioSource: scene.musicSource; soundEffectAudioSource: scene.effectSource }
+    DashboardUI {
+        id: dashboard
+        noInternetPanel: reconnecting
+        coinsTarget: home.wallet.coin
+        onEscapeClick: exitQuestion.Open()
+        onProfileClick: profile.Open()
+    }
+    UIMainMenu { id: mainMenu }
+    OnlinePlayerScreen { id: waiting; canvasObj: waitingList }
+    BackHandler { onPressed: dashboard.escapeClick() }
+
+    Home {
+        id: home
+        onProfileClicked: dashboard.ProfileClick()
+        onWalletClicked: profileDetails.Open()
+        onLudoOnlineClicked: Pickers.ShowLudo(true)
+        onLudoFriendsClicked: ludoFriends.Open()
+        onLudoComputerClicked: robots.Open()
+        onLudoPassClicked: passAndPlay.Open()
+        onRummyOnlineClicked: Pickers.ShowRummy(true)
+        onRummyFriendsClicked: rummyFriends.Open()
+        onRummyTutorialClicked: Pickers.StartTutorial()
+        onShareClicked: mainMenu.OnShareButtonClick()
+    }
+
+    // Every screen above the home. Each is made when it is first opened, and the one opened last lies on top.
+    Item {
+        anchors.fill: parent
+
+        LazyPanel { id: exitQuestion; ExitQuestion { onConfirmed: dashboard.OnExitYesClick() } }
+        LazyPanel {
+            id: profile
+            ProfilePanel {
+                onDetailsClicked: profileDetails.Open()
+                onFacebookClicked: dashboard.LinkFacebookClick()
+                onAppleClicked: dashboard.LinkAppleClick()
+            }
+        }
+        LazyPanel { id: profileDetails; ProfileDetailPage {} }
+
+        LazyPanel { objectName: "UIPlayOnline"; LudoPicker { tableDialog: privateTable; onWaitingListClicked: waiting.Show() } }
+        LazyPanel { objectName: "RummyPlayOnline"; RummyPicker { tableDialog: privateTable } }
+        LazyPanel { id: waitingList; WaitingListPage { source: waiting } }
+        LazyPanel { id: ludoFriends; LudoFriendsPage { tableDialog: privateTable } }
+        LazyPanel { id: rummyFriends; RummyFriendsPage {} }
+        LazyPanel { id: privateTable; PrivateTablePanel {} }
+        LazyPanel { id: robots; RobotPage {} }
+        LazyPanel { id: passAndPlay; PassAndPlayPage {} }
+    }
+
+    ReconnectPanel { id: reconnecting }
+}

@@ -1,0 +1,21 @@
+#include "lobby/lobby_screen.h"
+
+#include "engine/scene_objects.h"
+#include "engine/stage.h"
+
+void LobbyListener::Start() { Contexts::sharedInstance().network.CreateEntity()->AddAnySFSObjectVarListener(this); }
+
+void LobbyListener::OnAnySFSObjectVar(NetworkEntity*, const QString& name, const SFSObject& value) {
+    if (name == _responseName) OnResponse(value);
+}
+
+void LoadPanel(const QString& name) {
+    if (auto* holder = qobject_cast<LazyPanel*>(FindItem(Stage::Instance().canvas(), name))) holder->Load();
+}
+
+void ShowPanel(QQuickItem* panel) {
+    for (QQuickItem* item = panel; item; item = item->parentItem()) {
+        if (auto* holder = qobject_cast<LazyPanel*>(item)) holder->Open();
+    }
+    panel->setVisible(true);
+}
