@@ -4,9 +4,9 @@
 #include "engine/stage.h"
 #include "foundation/helpers/format.h"
 #include "lobby/dashboard.h"
+#include "network/base_network_system.h"
 #include "network/command_systems.h"
 #include "network/network_entity_service.h"
-#include "network/reconnect_handler.h"
 #include "platform/device.h"
 #include "platform/game_server/sfs_client.h"
 #include "state/common_systems.h"
@@ -44,8 +44,8 @@ void InitializeDashboardConnectionSystem::JoinLobby() {
     NetworkEntityService::Singleton().CreateObjectMessageEntity(CommandType::JoinLobby, {}, LobbyRoomName);
 
     on.pingPong.Add(&_lifetime, std::bind_front(&Self::OnPingPong, this));
-    _sfs->EnableLagMonitor(true, 5);
-    _reconnectHandler.emplace(*_sfs);
+    _sfs->EnableLagMonitor(true, BaseNetworkSystem::LagIntervalSeconds);
+    ReconnectHandler{*_sfs};
 }
 
 void InitializeDashboardConnectionSystem::OnConnectionRetry() {

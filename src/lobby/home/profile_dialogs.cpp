@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 #include "foundation/identity/auth_manager.h"
 #include "lobby/dashboard.h"
+#include "network/account_presence.h"
 #include "platform/device.h"
 
 void ProfileDialog::OnEnable() {
@@ -14,7 +15,7 @@ void ProfileDialog::OnEnable() {
 }
 
 void ProfileDialog::OnLogoutClick() {
-    AuthManager::Instance()->SignOut();
+    EndAccountPresence();
     Scenes::Load("Login");
 }
 

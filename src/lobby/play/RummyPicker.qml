@@ -41,7 +41,7 @@ Item {
                 Label { id: pointValue; objectName: "fee"; height: parent.height; size: 80; heavy: true }
             }
         }
-        MenuRow { text: "Learn Rummy"; detail: "New to the game? It takes two minutes."; iconName: "help"; onClicked: Pickers.StartTutorial() }
+        MenuRow { text: "Learn Rummy"; detail: "New to the game? Start here."; iconName: "help"; onClicked: Pickers.StartTutorial() }
         Item { width: 1; height: 1 }
         PlayButton { text: picker.isPublicTable ? "Play Now" : "Create Table"; onClicked: picker.PlayNowClick() }
     }
