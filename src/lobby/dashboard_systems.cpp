@@ -85,8 +85,8 @@ void InitializeDashboardConnectionSystem::trace(const QString& v) { Log::Info(v)
 
 void DashboardTearDownSystem::TearDown() {
     using M = NetworkMatcher;
-    const auto listeners = M::AnyOf(M::AnyIntVarListener(), M::AnyDoubleVarListener(), M::AnySFSArrayVarListener(),
-                                    M::AnySFSObjectVarListener(), M::AnyPingPongCommandListener(),
-                                    M::AnyUserCountListener());
+    const auto listeners =
+        M::AnyOf(M::AnyIntVarListener(), M::AnyDoubleVarListener(), M::AnySFSArrayVarListener(),
+                 M::AnySFSObjectVarListener(), M::AnyPingPongCommandListener(), M::AnyUserCountListener());
     for (NetworkEntity* entity : _contexts.network.GetEntities(listeners)) entity->Destroy();
 }

@@ -39,6 +39,8 @@ public:
     void SignInAsGuest(const QString& name = "Asha");
     /// The signed-in player's account, as the server has it now.
     Server::Account OwnAccount() const;
+    /// The same player in the zone, to send responses to.
+    Server::User& OwnUser() const { return *server->zone.FindUser(QString::number(OwnAccount().id)); }
     /// Loads a scene by name, with no taps.
     void Load(const QString& scene);
 

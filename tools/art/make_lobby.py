@@ -6,8 +6,9 @@ import sys
 from pathlib import Path
 
 import make_cards as cards
-from make_ludo import (GILT, GOLD, INK, PAINTS, PIPS, WHITE, Pose, board, box, circle, downward, fading, figure, group,
-                       heart, line, mirrored, outlined, oval, robot_head, shape, sparkle, star, svg, tag, trophy)
+from drawing import (GOLD, INK, PAINTS, WHITE, box, circle, downward, fading, group, heart, line, mirrored, outlined,
+                     oval, shape, sparkle, star, svg, tag)
+from make_ludo import GILT, PIPS, Pose, board, figure, robot_head, trophy
 
 BLUE, YELLOW, GREEN, RED = PAINTS.values()
 BRONZE, VIOLET = "#b9770a", "#7a3df0"

@@ -83,7 +83,9 @@ void NotificationTextBinder::SetValue() {
     badgeObj->setVisible(ProfileData::NotificationCount > 0);
 }
 
-void OnlinePlayerTextBinder::Start() { Contexts::sharedInstance().network.CreateEntity()->AddAnyUserCountListener(this); }
+void OnlinePlayerTextBinder::Start() {
+    Contexts::sharedInstance().network.CreateEntity()->AddAnyUserCountListener(this);
+}
 
 void OnlinePlayerTextBinder::OnEnable() {
     if (HasStarted()) SetValue();

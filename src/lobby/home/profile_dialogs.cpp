@@ -10,8 +10,9 @@ void ProfileDialog::OnEnable() {
     const AuthManager& auth = *AuthManager::Instance();
     appleLoginButton->setVisible(Platform::apple->IsSupported() && !auth.HasAppleProvider());
     facebookLoginButton->setVisible(!auth.HasFacebookProvider());
-    dialogTitleText->setProperty("key", auth.HasFacebookProvider() ? "Logout to switch other account!"
-                                                                   : "Login by Facebook & invite your friends to play!");
+    dialogTitleText->setProperty("key", auth.HasFacebookProvider()
+                                            ? "Logout to switch other account!"
+                                            : "Login by Facebook & invite your friends to play!");
 }
 
 void ProfileDialog::OnLogoutClick() {

@@ -61,7 +61,7 @@ void UIPassAndPlay::RedYellowToggle(bool isOn) {
 
 void UIPassAndPlay::Seat(Color color, int firstInput) {
     GameData::SelectedColor = _color = color;
-    for (int i = 0; QQuickItem* input : std::as_const(playerNamesText)) {
+    for (int i = 0; QQuickItem * input : std::as_const(playerNamesText)) {
         const bool plays = i >= firstInput && i < firstInput + _playerCount;
         SetText(input, Format("Player{0}", i++ % _playerCount + 1));
         input->setEnabled(plays);

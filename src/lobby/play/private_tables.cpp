@@ -114,7 +114,9 @@ void FriendsScreen::OnAmountSelect() {
     if (dropDownofAmount) _selectedEntryAmount = dropDownofAmount->property("currentText").toString().toInt();
 }
 
-void FriendsScreen::OnPlayerSelect(QQuickItem* dropDown) { _playerCount = dropDown->property("currentIndex").toInt() + 2; }
+void FriendsScreen::OnPlayerSelect(QQuickItem* dropDown) {
+    _playerCount = dropDown->property("currentIndex").toInt() + 2;
+}
 
 void FriendsScreen::OnJoinRoomClick() {
     const QString code = Text(privateCodeInput).trimmed();

@@ -86,7 +86,8 @@ void UIPlayOnline::TakeRows(const QJsonValue& rows) {
 
 void UIPlayOnline::OnAmountSelect() {
     if (const int lowest = std::exchange(offerRange, -1); lowest >= 0) {
-        const auto row = std::ranges::find_if(lstOfCreateRoomDetail, [=](auto& each) { return each.room_fee >= lowest; });
+        const auto row =
+            std::ranges::find_if(lstOfCreateRoomDetail, [=](auto& each) { return each.room_fee >= lowest; });
         if (row != lstOfCreateRoomDetail.end()) _amountIndex = row - lstOfCreateRoomDetail.begin();
     }
     StakePicker::OnAmountSelect();
@@ -127,7 +128,8 @@ void UIPlayOnline::publicRoomJoin() {
 }
 
 void UIPlayOnline::privateRoomJoin() {
-    CreateLudoTable(JoinOwnRoomUI, _playerCount, _fee, [](const QString& message) { AlertDialog::Show("Alert", message); });
+    CreateLudoTable(JoinOwnRoomUI, _playerCount, _fee,
+                    [](const QString& message) { AlertDialog::Show("Alert", message); });
 }
 
 void UIPlayOnline::StartLudo() { Scenes::Load("Ludo"); }
