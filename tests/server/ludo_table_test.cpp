@@ -356,5 +356,40 @@ TEST_F(LudoTableTest, WholeGamesAgainstTheHouseEndAndPayToTheRupee) {
     EXPECT_EQ(outcomes.size(), 2u) << "these games should hold a win and a loss";
 }
 
+TEST_F(LudoTableTest, RandomComingAndGoingLeavesNoTableAndNoPotBehind) {
+    std::vector<Player> players;
+    for (int i = 0; i < 5; ++i) players.push_back(NewPlayer(300));
+    const QString code = server.store.privateTables.Create({Game::Ludo, players[0].account, 3, 25});
+
+    QRandomGenerator random(7);
+    for (int step = 0; step < 6000; ++step) {
+        Wait(0.2);
+        Player& player = players[random.bounded(5)];
+        const int choice = random.bounded(200);
+        if (!player.client->LastJoinedRoom()) {
+            if (choice < 20) player.client = &Connect(player.token);
+        } else if (choice < (player.IsAtTable() ? 1 : 30)) {
+            Request(player, "req::join::ludo", {{"boot_amount", 25}, {"max_players", random.bounded(2, 5)}});
+        } else if (!player.IsAtTable()) {
+            if (choice < 50) JoinByCode(player, code);
+        } else if (choice < 3) {
+            Leave(player);
+        } else if (choice < 4) {
+            player.client->Disconnect();
+        } else if (choice < 6) {
+            server.zone.CutConnection(*server.zone.FindUser(player.Name()));
+        } else {
+            const std::array commands{"roll_dice", "move_token", "start_private_game"};
+            Command(player, commands[choice % 3], {{"token_number", random.bounded(4)}});
+        }
+    }
+
+    clients.clear();
+    Wait(300);
+    EXPECT_GT(server.store.pots.History(players[0].account, Game::Ludo).size(), 3u);
+    EXPECT_EQ(server.tables.Count(), 0u);
+    EXPECT_EQ(server.store.ledger.Check().openPots, 0);
+}
+
 }  // namespace
 }  // namespace Server::Ludo
