@@ -113,7 +113,7 @@ Scene {
                     id: apple
                     width: providers.tileWidth
                     text: "Apple"
-                    color: Theme.inactive
+                    color: Theme.purple
                     mark: "qrc:/art/signin/apple.svg"
                     onClicked: input.OnLoginWithAppleClick()
                 }
@@ -141,7 +141,7 @@ Scene {
         radius: 40
         color: Theme.red
 
-        Label { id: status; objectName: "status"; y: 16; width: parent.width; size: Theme.small; centered: true }
+        Label { id: status; objectName: "status"; y: 19; width: parent.width; size: Theme.small; centered: true }
     }
 
     PhoneDialogs { id: phone }

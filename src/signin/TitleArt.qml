@@ -35,13 +35,13 @@ Item {
             model: ["HEARTS_ACE", "SPADES_KING", "DIAMONDS_QUEEN"]
 
             Picture {
-                x: 690 + index * 40
-                y: 96 + index * 8
-                width: 216
-                height: 302
+                x: 716 + index * 26
+                y: 116 + index * 4
+                width: 190
+                height: 266
                 detail: 1.5
                 transformOrigin: Item.Bottom
-                rotation: -14 + index * 19
+                rotation: -13 + index * 18
                 antialiasing: true
                 source: `qrc:/art/cards/${modelData}.svg`
             }

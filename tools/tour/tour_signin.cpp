@@ -1,4 +1,4 @@
-#include "platform/device.h"
+#include "platform/desktop.h"
 #include "signin/update_dialogs.h"
 #include "tour.h"
 
@@ -41,6 +41,8 @@ TEST_F(Tour, SignInGates) {
     WaitToSee("update");
     Shot("signin-update", 4);
 
+    server->settings.newestVersionCode = 1;
+    server->settings.maintenanceNote.clear();
     server->settings.remoteConfig = {{"in_maintenance", "1"}, {"maintenance_desc", "Back in ten minutes."}};
     Start();
     WaitToSee("Back in ten minutes.");
@@ -53,9 +55,10 @@ TEST_F(Tour, SignInOfflineAndDesktopScreens) {
     WaitToSee("status > No internet connection!!\n");
     Shot("signin-offline");
 
+    Platform::android = std::make_shared<DesktopAndroidBridge>();
     AppUpdateController::Instance()->InstallApp("/tmp/zerinth.apk");
     Shot("signin-installer");
-    Back();
+    Tap("Close");
     Platform::shareSheet->Share(&Stage::Instance(), {"I'm playing Ludo and Rummy on Zerinth. Come and join me!"});
     Shot("signin-share-sheet");
 }

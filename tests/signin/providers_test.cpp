@@ -1,0 +1,202 @@
+#include "foundation/profile/profile_data.h"
+#include "platform/settings.h"
+#include "sign_in_test.h"
+
+namespace {
+
+class Providers : public SignInTest {
+protected:
+    Providers() {
+        server->identityApi.onPhoneCode = [this](const QString& number, const QString& sent) {
+            numbers << number;
+            code = sent;
+        };
+    }
+
+    void SendCodeTo(const QString& number) {
+        Type("phoneNumber", number);
+        Tap("Send code");
+    }
+
+    void OpenPhonePanel() {
+        Start();
+        AcceptDisclaimers();
+        Tap("Phone");
+    }
+
+    QStringList numbers;
+    QString code;
+};
+
+TEST_F(Providers, PhoneAndGoogleNeedBothDisclaimers) {
+    Start();
+    for (const auto& [toggle, button] : {std::pair{"ofAge", "Phone"}, std::pair{"lawful", "Google"}}) {
+        Tap(toggle);
+        Tap(button);
+        EXPECT_TRUE(Sees("alert > Please Select Disclaimer"));
+        EXPECT_FALSE(Sees("phonePanel") || Sees("consent"));
+        Tap("OK");
+        Tap(toggle);
+    }
+}
+
+TEST_F(Providers, APhoneSignsInWithAWrongAndThenTheRightCode) {
+    OpenPhonePanel();
+    SendCodeTo("");
+    WaitToSee("Enter Mobile Number..");
+    SendCodeTo("98");
+    WaitToSee("Phone Auth, verification failed: INVALID_PHONE_NUMBER : Invalid format.");
+    SendCodeTo("9876543210");
+
+    Tap("Verify");
+    WaitToSee("Enter code!!");
+    Type("code", "000000");
+    Tap("Verify");
+    WaitToSee("Invalid OTP");
+    Type("code", code);
+    Tap("Verify");
+
+    WaitToSee("signUp > mobile > 9876543210");
+    EXPECT_FALSE(Sees("codePanel") || Sees("loading"));
+    Type("signUp > email", "asha@example.com");
+    Tap("terms");
+    Tap("Create account");
+    WaitForScene("Dashboard");
+    EXPECT_EQ(OwnAccount().mobile, "9876543210");
+}
+
+TEST_F(Providers, AnotherCodeCanBeSentAfterTheCountdownAndThePhoneMayReadItItself) {
+    OpenPhonePanel();
+    SendCodeTo("9876543210");
+    WaitToSee("RESEND (60)");
+    Wait(58.5, 0.5);
+    EXPECT_EQ(TextOf("resend"), "RESEND (2)");
+    EXPECT_FALSE(CanTap("resend"));
+    Wait(1, 0.5);
+    Tap("RESEND");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("resend"), "RESEND (60)");
+    EXPECT_EQ(numbers, QStringList(2, "+919876543210"));
+
+    device->smsCode.Raise(code);
+    WaitToSee("signUp");
+}
+
+TEST_F(Providers, ANewIdentitySignsUpAndIsKnownNextTime) {
+    Start();
+    AcceptDisclaimers();
+    ContinueWith("Google");
+    WaitToSee("signUp > email > player@google.example");
+    Tap("Create account");
+    EXPECT_EQ(TextOf("info"), "Please check the entered data");
+    Type("signUp > mobile", "9876543210");
+    Tap("Create account");
+    EXPECT_EQ(TextOf("info"), "Please Select T&C");
+    Tap("terms");
+
+    Type("signUp > name", "  Asha  ");
+    Type("referral", "NOBODY");
+    Tap("Create account");
+    WaitToSee("alert > That referral code does not exist.");
+    Tap("OK");
+    Type("referral", "");
+    Tap("Create account");
+    WaitFor([] { return ProfileData::DisplayName == "Asha"; });
+    const auto account = OwnAccount().id;
+
+    Auth().SignOut();
+    Load("Login");
+    AcceptDisclaimers();
+    ContinueWith("Google");
+    WaitForScene("Dashboard");
+    EXPECT_EQ(OwnAccount().id, account);
+}
+
+TEST_F(Providers, TheSignUpFormSurvivesFailuresAndCancellingItSignsOut) {
+    Intercept("firebase_signup", R"({"status": 7, "message": "Try tomorrow"})");
+    Start();
+    ContinueWith("Apple");
+    Type("signUp > name", " Asha ");
+    Type("signUp > mobile", "9876543210");
+    Tap("terms");
+    Tap("Create account");
+    WaitToSee("alert > Try tomorrow");
+    EXPECT_EQ(calls.at(0).body,
+              "email=player%40apple.example&mobile_no=9876543210&name=Asha&app_version=1&referral_code=&username=Asha&"
+              "platform=Android&device_id=0123456789abcdef&fcm_token=&deviceName=Test%20phone&deviceModel=Model%20T&"
+              "os=Test%20OS%201&processorType=arm64&systemMemorySize=4096");
+    Tap("OK");
+
+    server->http.overrides["/api/firebase_signup"] = Reply("", 500);
+    Tap("Create account");
+    WaitToSee("toast > The server answered with error 500");
+    Back();
+    EXPECT_FALSE(Auth().CurrentUser());
+    EXPECT_TRUE(CanTap("guest"));
+}
+
+TEST_F(Providers, CancellingAProviderLeavesAUsableScreen) {
+    Start();
+    AcceptDisclaimers();
+    Tap("Google");
+    Back();
+    EXPECT_TRUE(CanTap("guest"));
+    EXPECT_FALSE(Sees("toast"));
+    for (const char* provider : {"Facebook", "Apple"}) {
+        Tap(provider);
+        Tap("consent > Cancel");
+        ExpectFailure("You cancelled login");
+    }
+
+    Settings::Set("providers.appleSupported", false);
+    Start();
+    EXPECT_FALSE(Sees("Apple"));
+}
+
+TEST_F(Providers, ALinkToSomeoneElsesIdentityFailsAndKeepsThePlayer) {
+    Start();
+    ContinueWith("Apple");
+    Tap("signUp > close");
+    SignInAsGuest();
+    const auto account = OwnAccount().id;
+    int failures = 0;
+    AuthManager::OnAccountLinkFailEvent.Add(&Stage::Instance(), [&] { ++failures; });
+
+    Auth().LinkWithApple();
+    Tap("consent > Continue");
+    WaitToSee("toast > Link Account encountered an error.");
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(Sees("loading"));
+
+    Auth().ConfirmLinkConflict();
+    WaitToSee("loading > Deleting existing account..");
+    EXPECT_EQ(OwnAccount().id, account);
+    EXPECT_TRUE(Auth().IsGuest());
+}
+
+TEST_F(Providers, TheShareSheetCountsACopyAsShared) {
+    Start();
+    QList<bool> results;
+    const auto share = [&] {
+        Platform::shareSheet->Share(&Stage::Instance(), {"Code <b>42</b>"}, [&](bool shared) { results << shared; });
+    };
+    share();
+    EXPECT_EQ(TextOf("shareText"), "Code <b>42</b>");
+    Back();
+    EXPECT_EQ(device->clipboard, "");
+    share();
+    Tap("Copy");
+    EXPECT_EQ(device->clipboard, "Code <b>42</b>");
+    EXPECT_EQ(results, QList<bool>({false, true}));
+}
+
+TEST(AppleNonce, UsesAllOfItsSixtyFourCharactersAndHashesToHex) {
+    EXPECT_EQ(AuthManager::GenerateNonce(32).size(), 32);
+    const QString many = AuthManager::GenerateNonce(10000);
+    EXPECT_EQ(QSet<QChar>(many.begin(), many.end()).size(), 64);
+    EXPECT_FALSE(many.contains('W'));
+    EXPECT_THROW(AuthManager::GenerateNonce(0), std::invalid_argument);
+    EXPECT_EQ(AuthManager::HashNonce("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+}  // namespace

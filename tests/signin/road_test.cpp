@@ -1,0 +1,249 @@
+#include "foundation/identity/app_update_handler.h"
+#include "foundation/profile/game_defaults.h"
+#include "foundation/profile/profile_data.h"
+#include "network/logout_handler.h"
+#include "platform/preferences.h"
+#include "platform/rest_client.h"
+#include "platform/settings.h"
+#include "sign_in_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Road : public SignInTest {
+protected:
+    /// The token that a call of the back end carries now.
+    QString Bearer() {
+        Intercept("echo", R"({"status": 1})");
+        RestClient::Post(&Stage::Instance(), "echo", {}, {});
+        Frame();
+        return calls.back().bearer;
+    }
+};
+
+TEST_F(Road, AGuestReachesTheLobbyAndTheNextStartGoesThereByItself) {
+    Start();
+    EXPECT_EQ(TextOf("version"), "v" + QCoreApplication::applicationVersion());
+    Type("guestName", "  ");
+    Tap("guest");
+    ExpectFailure("Enter valid guest name");
+
+    SignInAsGuest();
+    const Server::Account account = OwnAccount();
+    EXPECT_EQ(ProfileData::TotalWalletAmount, account.wallets.Total());
+    EXPECT_EQ(GameDefaults::Admin_fee, server->settings.houseSharePercent);
+    EXPECT_THAT(device->analyticsEvents, testing::IsSupersetOf({"screen_view Login", "login"}));
+
+    RestartServer();
+    Start();
+    WaitForScene("Dashboard");
+    EXPECT_EQ(OwnAccount().id, account.id);
+}
+
+TEST_F(Road, NoTokenReachesTheLogOrTheDisk) {
+    Start();
+    device->pushToken.Raise("push-secret");
+    SignInAsGuest();
+    Wait(3);
+
+    // The server's tokens and verification ids are all 64 hexadecimal digits.
+    const QRegularExpression secret("[0-9a-f]{64}");
+    ASSERT_TRUE(GameDefaults::FireBase_Token.contains(secret));
+    EXPECT_THAT(log.filter(secret) + log.filter("push-secret"), testing::IsEmpty());
+    EXPECT_THAT(log.filter("token"), testing::Not(testing::IsEmpty()));
+
+    const QString session = Preferences::GetString("identity_session");
+    ASSERT_FALSE(session.isEmpty());
+    for (QByteArray text = session.toLatin1(); text.size() > 64; text = QByteArray::fromBase64(text)) {
+        EXPECT_FALSE(QString(text).contains(secret));
+    }
+}
+
+TEST_F(Road, TheBackEndIsToldAboutTheDeviceOnceAndThePushIdSticks) {
+    Intercept("firebase_login", R"({"status": 0, "message": "Not today"})");
+    Start();
+    const auto signIn = [&] {
+        TapGuest();
+        AuthManager::OnAuthStateChangedEvent.Raise();
+        ExpectFailure("Not today");
+        return calls.back().form.Text("fcm_token");
+    };
+
+    EXPECT_EQ(signIn(), "");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].bearer, GameDefaults::FireBase_Token);
+    EXPECT_EQ(calls[0].body,
+              "deviceName=Test%20phone&deviceModel=Model%20T&os=Test%20OS%201&processorType=arm64&"
+              "systemMemorySize=4096&app_version=1&platform=Android&fcm_token=");
+    device->facts.isPhone = false;
+    EXPECT_EQ(signIn(), "ABC");
+    device->facts.isPhone = true;
+    device->pushToken.Raise("first");
+    EXPECT_EQ(signIn(), "first");
+    device->pushToken.Raise("second");
+    EXPECT_EQ(signIn(), "first");
+    EXPECT_EQ(Preferences::GetString("Firebase_Token"), "second");
+}
+
+TEST_F(Road, EveryFaultOfAServerEndsInAToastAndTheSameGuestCanTryAgain) {
+    const QString unreadable = "The server's reply could not be read";
+    const std::tuple<QString, std::optional<Server::Response>, QString> cases[] = {
+        {"/identitytoolkit.googleapis.com/v1/accounts:signUp", Reply("", 500), "Invalid OTP"},
+        {"/securetoken.googleapis.com/v1/token", Reply("{"), "Some thing went wrong!"},
+        {"/api/app_version", Reply("", 503), "The server answered with error 503"},
+        {"/api/app_version", Reply(R"({"status": 0, "message": "<b>Closed</b>"})"), "<b>Closed</b>"},
+        {"/api/app_version", Reply(R"({"status": 1})"), "Some thing went wrong!"},
+        {"/api/app_version", Reply(R"({"status": 1, "data": {"version_code_android": []}})"), unreadable},
+        {"/api/firebase_login", Reply(R"({"status": 3, "message": "Blocked"})"), "Blocked"},
+        {"/api/firebase_login", Reply("<html>"), unreadable},
+        {"/api/firebase_login", std::nullopt, "Request timeout"},
+    };
+    Start();
+    QSet<QString> guests;
+    for (const auto& [path, response, toast] : cases) {
+        server->http.overrides = {{path, response}};
+        TapGuest();
+        ExpectFailure(toast, 35);
+        if (Auth().CurrentUser()) guests << Auth().CurrentUser()->userId;
+    }
+    server->http.overrides.clear();
+    SignInAsGuest();
+    EXPECT_THAT(guests, ElementsAre(OwnAccount().identity));
+}
+
+TEST_F(Road, WithTheServerDownTheScreenSaysSoUntilItIsBack) {
+    server.reset();
+    Start();
+    TapGuest();
+    ExpectFailure("Invalid OTP");
+    EXPECT_EQ(TextOf("status"), "No internet connection!!\n");
+
+    RestartServer();
+    WaitFor([&] { return !Sees("status"); });
+    SignInAsGuest();
+}
+
+TEST_F(Road, WithoutIdentitySettingsSignInStaysOffAndTheBackKeyQuits) {
+    Settings::Set("identity.apiKey", "");
+    Start();
+    TapGuest();
+    ExpectFailure("Some thing went wrong!");
+    EXPECT_THAT(log, Contains("Could not resolve all Firebase dependencies: UnavailableInvalid"));
+    Back();
+    EXPECT_TRUE(hasQuit);
+}
+
+TEST_F(Road, ARefusedZoneLoginShowsWhyAndAnOldVersionIsAskedToUpdate) {
+    int code = 202;
+    server->zone.authenticate = [&](const SFSObject&) { return Server::LoginVerdict{.errorCode = code}; };
+    Start();
+    TapGuest();
+    ExpectFailure("You are blocked! Please contact administrator.");
+
+    code = 201;
+    TapGuest();
+    WaitToSee("remoteUpdate > Install the latest version..");
+    EXPECT_FALSE(Sees("loading"));
+}
+
+TEST_F(Road, ALostConnectionReturnsToSignInAndThenToTheLobby) {
+    SignInAsGuest();
+    const auto account = OwnAccount().id;
+    server->zone.OnlineUsers().at(0)->Kick();
+    WaitForScene("Login");
+    WaitForScene("Dashboard");
+    EXPECT_EQ(server->zone.OnlineUsers().at(0)->Name(), QString::number(account));
+}
+
+TEST_F(Road, TheBackEndStillKnowsThePlayerAfterTheFirstTokenHasExpired) {
+    server->settings.tokenSeconds = 60;
+    SignInAsGuest();
+    const QString first = Bearer();
+    Wait(100, 0.5);
+    EXPECT_FALSE(server->identities.AccountOf(first));
+    EXPECT_EQ(server->identities.AccountOf(Bearer()).value().id, OwnAccount().id);
+}
+
+TEST_F(Road, LogoutLeavesNothingOfThePlayerEvenAfterALink) {
+    Start();
+    device->pushToken.Raise("push");
+    SignInAsGuest();
+    const auto first = OwnAccount().id;
+    Preferences::SetInt("Language", 0);
+    Auth().LinkFacebook();
+    Tap("consent > Continue");
+    WaitFor([] { return Auth().HasFacebookProvider(); });
+    EXPECT_FALSE(Sees("loading"));
+
+    LogoutHandler().Action_LogOut();
+    Wait(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Login");
+    EXPECT_FALSE(Auth().CurrentUser());
+    EXPECT_TRUE(server->zone.OnlineUsers().empty());
+    EXPECT_EQ(Bearer(), "");
+    EXPECT_EQ(ProfileData::USERID, "");
+    EXPECT_FALSE(Preferences::HasKey("Language") || Preferences::HasKey("identity_session"));
+    EXPECT_EQ(Preferences::GetString("Firebase_Token"), "push");
+
+    SignInAsGuest("Ravi");
+    EXPECT_NE(OwnAccount().id, first);
+}
+
+using Gates = SignInTest;
+
+TEST_F(Gates, TheBackEndsUpdateGateComesBeforeItsMaintenanceGate) {
+    server->settings.maintenanceNote = "Back at six";
+    server->settings.newestVersionCode = 2;
+    Start();
+    TapGuest();
+    WaitToSee("toast > Update available");
+    EXPECT_FALSE(Sees("maintenance") || CanTap("guest"));
+    Tap("update > Update now");
+    EXPECT_THAT(device->openedUrls, ElementsAre("https://zerinth.example/download"));
+
+    server->settings.newestVersionCode = 1;
+    Start();
+    WaitToSee("toast > Under maintenance");
+    EXPECT_TRUE(Sees("maintenance > Back at six"));
+    Tap("maintenance > OK");
+    EXPECT_TRUE(hasQuit);
+}
+
+TEST_F(Gates, TheRemoteGatesHoldAPlayerWhoIsSignedInAlready) {
+    SignInAsGuest();
+    server->settings.remoteConfig = {
+        {"latest_release", "99.0"}, {"update_message", "New tables"}, {"download_url_android", "https://get.example/"}};
+    Start();
+    Wait(3);
+    EXPECT_TRUE(Sees("remoteUpdate > New tables"));
+    Tap("Update now");
+    EXPECT_THAT(device->openedUrls, ElementsAre("https://get.example/"));
+
+    server->settings.remoteConfig = {{"in_maintenance", "1"}, {"maintenance_desc", "Back soon"}};
+    Start();
+    Wait(3);
+    EXPECT_TRUE(Sees("loading > Back soon"));
+    EXPECT_TRUE(server->zone.OnlineUsers().empty());
+    Back();
+    EXPECT_TRUE(hasQuit);
+}
+
+TEST_F(Gates, RemoteValuesThatCannotBeReadOpenNoGate) {
+    server->settings.remoteConfig = {{"latest_release", "99"}, {"in_maintenance", "soon"}};
+    SignInAsGuest();
+    EXPECT_THAT(log, Contains("The versions cannot be compared"));
+    EXPECT_THAT(log, Contains("The maintenance switch cannot be read: soon"));
+}
+
+TEST(Versions, CompareByNumberAndAMissingPartRanksLowest) {
+    const std::tuple<const char*, const char*, std::optional<bool>> cases[] = {
+        {"1.0.10", "1.0.5", true}, {"1.2.0", "1.2", true}, {"2.0", "1.9.9.9", true}, {"1.2", "1.2", false},
+        {"0.0.0", "1.0.0", false}, {"1.2", "1.2.0", false}, {"2", "1.0", {}},        {"2.x", "1.0", {}},
+        {"2.-1", "1.0", {}},       {"2.0.0.0.0", "1.0", {}}, {"", "1.0", {}},
+    };
+    for (const auto& [latest, own, newer] : cases) EXPECT_EQ(AppUpdateHandler::IsNewer(latest, own), newer) << latest;
+}
+
+}  // namespace

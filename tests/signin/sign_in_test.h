@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/identity/auth_manager.h"
+#include "support/driver.h"
+
+class SignInTest : public Driver {
+protected:
+    static AuthManager& Auth() { return *AuthManager::Instance(); }
+    static Server::Response Reply(const QByteArray& body, int status = 200) { return {status, body}; }
+
+    /// Answers a call of the back end with this body, and keeps its requests in `calls`.
+    void Intercept(const QString& path, const QByteArray& body) {
+        server->http.Post("/api/" + path, [this, body](const Server::Request& request) {
+            calls.push_back(request);
+            return Reply(body);
+        });
+    }
+
+    void TapGuest() {
+        Type("guestName", "Asha");
+        Tap("guest");
+    }
+
+    void AcceptDisclaimers() {
+        Tap("ofAge");
+        Tap("lawful");
+    }
+
+    void ContinueWith(const QString& provider) {
+        Tap(provider);
+        Tap("consent > Continue");
+    }
+
+    /// The sign-in has ended with this toast, and the player can try again.
+    void ExpectFailure(const QString& toast, double timeout = 10) {
+        WaitToSee("toast > " + toast, timeout, 0.25);
+        EXPECT_EQ(Scenes::ActiveName(), "Login");
+        EXPECT_TRUE(CanTap("guest")) << toast.toStdString();
+        Wait(3.5, 0.5);
+    }
+
+    std::vector<Server::Request> calls;
+};
