@@ -32,8 +32,9 @@ public:
         --inFlight;
         if (!_reply) return;
         _reply->disconnect(this);
-        _reply->abort();
-        _reply->deleteLater();
+        // A finished reply may be in the middle of saying so. Any other is deleted, which aborts it: a reply that is
+        // only aborted warns when an error was already on its way.
+        _reply->isFinished() ? _reply->deleteLater() : delete _reply.data();
     }
 
     void Start(const std::function<QNetworkReply*(QNetworkRequest)>& send) {

@@ -191,7 +191,8 @@ TEST_F(Service, TheTokenIsRenewedBeforeItExpiresAndCallersAreAnsweredInOrder) {
 
     QList<int> order;
     for (int caller = 0; caller < 4; ++caller) {
-        client->Token(&owner, caller % 2, [&, caller](const QString& token) { order << (token.isEmpty() ? -1 : caller); });
+        client->Token(&owner, caller % 2,
+                      [&, caller](const QString& token) { order << (token.isEmpty() ? -1 : caller); });
     }
     EXPECT_TRUE(order.isEmpty());
     Settle();

@@ -71,8 +71,11 @@ TEST_F(Location, ADeniedPermissionSendsThePlayerToTheSettingsOnEachReturn) {
         EXPECT_TRUE(Sees("Location Permission Require for Game. You should allow Location permission."));
         Tap("OK");
     }
-    const Intent settings{"android.settings.APPLICATION_DETAILS_SETTINGS", "package:com.zerinth.test", "",
-                          {"android.intent.category.DEFAULT"}, 0x10000000};
+    const Intent settings{"android.settings.APPLICATION_DETAILS_SETTINGS",
+                          "package:com.zerinth.test",
+                          "",
+                          {"android.intent.category.DEFAULT"},
+                          0x10000000};
     EXPECT_THAT(device->intents, ElementsAre(settings, settings));
     EXPECT_THAT(device->permissionRequests, ElementsAre(Permissions::CoarseLocation));
     EXPECT_TRUE(calls.empty());
@@ -89,9 +92,11 @@ TEST_F(Installer, HandsThePackageToTheSystemOrSaysWhyNot) {
     Start();
     EXPECT_TRUE(AppUpdateController::Instance()->InstallApp("/cache/new.apk"));
     EXPECT_TRUE(Sees("installer > Success") && !Sees("Close"));
-    EXPECT_THAT(device->intents,
-                ElementsAre(Intent{"android.intent.action.VIEW", "content://com.zerinth.test.fileprovider/cache/new.apk",
-                                   "application/vnd.android.package-archive", {}, 0x10000001}));
+    EXPECT_THAT(device->intents, ElementsAre(Intent{"android.intent.action.VIEW",
+                                                    "content://com.zerinth.test.fileprovider/cache/new.apk",
+                                                    "application/vnd.android.package-archive",
+                                                    {},
+                                                    0x10000001}));
 
     device->activityError = "No installer";
     EXPECT_FALSE(AppUpdateController::Instance()->InstallApp("/cache/new.apk"));

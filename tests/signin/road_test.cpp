@@ -239,8 +239,8 @@ TEST_F(Gates, RemoteValuesThatCannotBeReadOpenNoGate) {
 
 TEST(Versions, CompareByNumberAndAMissingPartRanksLowest) {
     const std::tuple<const char*, const char*, std::optional<bool>> cases[] = {
-        {"1.0.10", "1.0.5", true}, {"1.2.0", "1.2", true}, {"2.0", "1.9.9.9", true}, {"1.2", "1.2", false},
-        {"0.0.0", "1.0.0", false}, {"1.2", "1.2.0", false}, {"2", "1.0", {}},        {"2.x", "1.0", {}},
+        {"1.0.10", "1.0.5", true}, {"1.2.0", "1.2", true},   {"2.0", "1.9.9.9", true}, {"1.2", "1.2", false},
+        {"0.0.0", "1.0.0", false}, {"1.2", "1.2.0", false},  {"2", "1.0", {}},         {"2.x", "1.0", {}},
         {"2.-1", "1.0", {}},       {"2.0.0.0.0", "1.0", {}}, {"", "1.0", {}},
     };
     for (const auto& [latest, own, newer] : cases) EXPECT_EQ(AppUpdateHandler::IsNewer(latest, own), newer) << latest;
