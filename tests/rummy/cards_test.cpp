@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "rummy/cards/card_utils.h"
-#include "short_cards.h"
+#include "support/rummy_cards.h"
 
 using namespace Rummy::CardUtils;
 
@@ -45,7 +45,7 @@ TEST(CardUtils, JudgesGroups) {
     } cases[] = {
         {"AS 2S 3S", "9C", true, true, false},
         {"AH QH KH", "9C", true, true, false},
-        {"AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD", "9C", true, true, false},
+        {"AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD", "9C", true, true, false},
         {"6S 7S 8S", "7C", true, true, false},
         {"AS 2S 3S", "*", true, true, false},
         {"AH 2S 3S", "*", false, true, false},
@@ -70,8 +70,8 @@ TEST(CardUtils, JudgesGroups) {
     const Cards deck;
     for (const auto& [group, cut, pure, sequence, set] : cases) {
         SCOPED_TRACE(std::string(group) + ", cut " + cut);
-        const CardList cards = *deck.GetCards(HandText(group));
-        const Card jokerCard = *deck.GetCard(HandText(cut));
+        const CardList cards = *deck.GetCards(Shorthand::Text(group));
+        const Card jokerCard = *deck.GetCard(Shorthand::Text(cut));
         EXPECT_EQ(IsPureSequence(cards), pure);
         EXPECT_EQ(IsSequence(cards, jokerCard), sequence);
         EXPECT_EQ(IsSet(cards, jokerCard), set);
