@@ -1,0 +1,432 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "rummy/seats/slots.h"
+#include "support/lobby_roads.h"
+#include "support/rummy_cards.h"
+#include "support/rummy_player.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+namespace {
+
+const QString Dealt = "AS 2S 3S 8S TS JS|TH KH|TD KD|2C 7C KC";
+
+/// A table at ₹2 a point, joined from the lobby, with the player to draw first from the default deal.
+class RummyTable : public Driver {
+protected:
+    void Join(const QStringList& hands = {RummyPlayer::NearlyComplete, RummyPlayer::Hopeless, RummyPlayer::Hopeless}) {
+        SignInAsGuest();
+        wallet = OwnAccount().wallets.Total();
+        me.Deal(hands);
+        LobbyRoads::PlayRummyOnline(*this, 2);
+        me.WaitForTurn();
+    }
+
+    QString HandOnServer() const { return *AsText(me.User().Variables().Get("cards")); }
+    int Winnings() const { return OwnAccount().wallets.Total() - wallet; }
+    QString OpenCard() const { return RummyPlayer::NameOf(Item("openCard")); }
+    QString HouseId() const { return me.Room().Users().back()->Name(); }
+
+    /// What a server might send, whatever the rules say.
+    void SetMine(const std::vector<SFSVariable>& variables) {
+        me.User().SetVariables(variables);
+        Wait(0.1);
+    }
+    void SetRoom(const std::vector<SFSVariable>& variables) {
+        me.Room().SetVariables(variables);
+        Wait(0.1);
+    }
+    void Notify(const SFSObject& parameters) {
+        me.User().Send("notification", parameters);
+        Wait(0.1);
+    }
+
+    RummyPlayer me{*this};
+    int wallet = 0;
+};
+
+TEST_F(RummyTable, WinsAHandByTapsAndDrags) {
+    Join();
+    EXPECT_EQ(me.Hand(), Dealt);
+    EXPECT_THAT(me.Buttons(), ElementsAre("drop"));
+    EXPECT_EQ(TextOf("drop"), "Drop\n₹40");
+    EXPECT_EQ(Items("hand > wildMark").size(), 1);
+    EXPECT_EQ(TextOf("seatNumber"), "1");
+
+    me.CompleteTheHand();
+    EXPECT_EQ(me.Hand(), "8S TS JS 7C|2C|AS 2S 3S|KH KD KC|TH TD TC");
+    EXPECT_EQ(HandOnServer(), Shorthand::Text(me.Hand()));
+    EXPECT_THAT(me.Labels(), ElementsAre("Sequence", "", "Pure Seq", "Set", "Set"));
+
+    me.DragTo("2C", "showSpot");
+    EXPECT_THAT(me.Buttons(), ElementsAre("confirm"));
+    EXPECT_EQ(TextOf("mySeat > points"), "Points: 0");
+    Tap("confirm");
+    WaitToSee("declaring");
+    EXPECT_THAT(me.Buttons(), IsEmpty());
+
+    // Two losers at the cap of 80 points, less the house's tenth.
+    WaitToSee("result");
+    Wait(0.5);
+    EXPECT_EQ(Winnings(), 288);
+    EXPECT_EQ(TextOf("mySeat > chips").remove(',').toInt(), wallet + 288);
+    EXPECT_THAT(Texts("result"), IsSupersetOf({"Points: 0", "Winner: ₹288", "Points: 80", "Lost: ₹160"}));
+    EXPECT_EQ(Items("result > card").size(), 39);
+    EXPECT_FALSE(Sees("result > Pure Seq"));
+    EXPECT_TRUE(Sees("mySeat > crown"));
+    EXPECT_EQ(Items("crown").size(), 1);
+    EXPECT_THAT(sounds, Contains("game_win").Times(1));
+    EXPECT_FALSE(Sees("turnRing"));
+
+    const QString handId = TextOf("handId").section('#', 1);
+    WaitToSee("countDown");
+    EXPECT_FALSE(Sees("result") || Sees("crown") || Sees("winningParticles") || Sees("hand > card"));
+    Tap("openLastHand");
+    EXPECT_TRUE(Sees("lastHand > Winner: ₹288"));
+    Back();
+    Tap("openHistory");
+    EXPECT_THAT(Texts("historyRow"), ElementsAre("GameID: " + handId, "Result: Win", "Point: 0", "Chips: 288"));
+}
+
+TEST_F(RummyTable, DrawsDiscardsAndDropsInMidHand) {
+    Join({RummyPlayer::NearlyComplete, RummyPlayer::Hopeless});
+    EXPECT_EQ(OpenCard(), "6D");
+    me.Select("KH");
+    EXPECT_THAT(me.Buttons(), ElementsAre("drop"));
+    me.Draw("openPile");
+    EXPECT_THAT(me.Buttons(), IsEmpty());
+    me.Select("KH KD");
+    EXPECT_THAT(me.Buttons(), ElementsAre("group"));
+    me.Select("KD");
+    EXPECT_THAT(me.Buttons(), ElementsAre("declare", "discard"));
+    Tap("discard");
+    Wait(0.8);
+    EXPECT_EQ(OpenCard(), "KH");
+    EXPECT_EQ(Items("handLayer > card").size(), 13);
+    EXPECT_THAT(me.Buttons(), IsEmpty());
+    EXPECT_TRUE(TextOf("hint").endsWith(TextOf("seat > name") + " is playing.."));
+    EXPECT_TRUE(Sees("seat > turnRing") && !Sees("mySeat > turnRing"));
+
+    me.WaitForTurn();
+    const QString houseDiscard = OpenCard();
+    me.Draw();
+    me.DragTo("7C", "openPile");
+    Wait(0.5);
+    EXPECT_TRUE(Sees("openCard > wildMark"));
+
+    const auto discards = [this] {
+        QStringList names;
+        for (const QQuickItem* card : Items("discards > card")) names.append(RummyPlayer::NameOf(card));
+        return names;
+    };
+    Tap("openDiscards");
+    Wait(0.5);
+    Tap("discardHistory > " + TextOf("mySeat > name"));
+    EXPECT_THAT(discards(), ElementsAre("KH", "7C"));
+    Tap("discardHistory > " + TextOf("seat > name"));
+    EXPECT_EQ(discards().value(0), houseDiscard);
+    Back();
+
+    me.WaitForTurn();
+    EXPECT_EQ(TextOf("drop"), "Drop\n₹80");
+    Tap("drop");
+    WaitToSee("result > Drop: ₹80");
+    EXPECT_EQ(Items("result > closedHand").size(), 1);
+    EXPECT_EQ(Winnings(), -80);
+    EXPECT_DOUBLE_EQ(Item("mySeat")->opacity(), 0.4);
+    EXPECT_THAT(sounds, IsSupersetOf({"player_pack", "opponent_win"}));
+}
+
+TEST_F(RummyTable, AWrongShowIsSentAllTheSameAndLocksTheHand) {
+    Join();
+    me.Draw();
+    me.Select("2C");
+    Tap("declare");
+    Tap("confirm");
+    WaitToSee("mySeat > Wrong show");
+    const QString hand = me.Hand();
+    me.DragOnto("AS", "KH");
+    me.Select("2S 3S");
+    EXPECT_EQ(me.Hand(), hand);
+    EXPECT_THAT(me.Buttons(), IsEmpty());
+    EXPECT_EQ(TextOf("mySeat > points"), "Points: 80");
+}
+
+TEST_F(RummyTable, LaysTheHandDownAfterAnotherPlayersShow) {
+    Join({RummyPlayer::NearlyComplete, "AH 2H 3H 4C 5C 6C 9D 9H 9S QD QH QS 4H"});
+    me.Draw();
+    me.DragTo("TC", "openPile");
+    WaitToSee("declaring", 20);
+    Wait(0.3);
+    EXPECT_THAT(me.Buttons(), ElementsAre("declare"));
+    me.Group("AS 2S 3S");
+    me.DragOnto("7C", "8S");
+    me.Group("KH KD KC");
+    Tap("declare");
+    WaitToSee("result > Points: 22");
+    EXPECT_EQ(Winnings(), -44);
+}
+
+TEST_F(RummyTable, ADraggedCardIsNeverLost) {
+    Join();
+    // Before the draw the piles take nothing, and the card goes back to the end of its group without a word.
+    const QPoint pile = PointOf(Item("openPile"));
+    const QPoint start = me.PointOf("AS");
+    Press(start);
+    MoveTo({start.x(), pile.y()});
+    MoveTo(pile);
+    Release();
+    Wait(0.3);
+    EXPECT_EQ(me.Hand(), "2S 3S 8S TS JS AS|TH KH|TD KD|2C 7C KC");
+    EXPECT_EQ(HandOnServer(), Shorthand::Text(Dealt));
+
+    // Let go away from the hand, it joins the last group that it passed.
+    Press(me.PointOf("2C"));
+    const QPoint passed = me.PointOf("KH");
+    MoveTo(passed);
+    EXPECT_EQ(Items("placeholder").size(), 1);
+    MoveTo({passed.x(), 5});
+    Release();
+    Wait(0.3);
+    const QString regrouped = "2S 3S 8S TS JS AS|TH KH 2C|TD KD|7C KC";
+    EXPECT_EQ(me.Hand(), regrouped);
+    EXPECT_EQ(HandOnServer(), Shorthand::Text(regrouped));
+
+    // A hand update takes the card out of the player's fingers.
+    Press(me.PointOf("TD"));
+    MoveTo(me.PointOf("3S"));
+    SetMine({{"cards", HandOnServer()}});
+    MoveTo(me.PointOf("8S"));
+    Release();
+    Wait(0.3);
+    EXPECT_EQ(me.Hand(), regrouped);
+    EXPECT_EQ(Items("handLayer > card").size(), 13);
+    EXPECT_FALSE(Sees("placeholder"));
+
+    me.DragOnto("7C", "TD");
+    me.DragOnto("KC", "TD");
+    EXPECT_EQ(HandOnServer(), Shorthand::Text("2S 3S 8S TS JS AS|TH KH 2C|TD KD 7C KC"));
+}
+
+TEST_F(RummyTable, LabelsFollowTheLivesOfTheWholeHand) {
+    Join();
+    const QColor valid("#12813f"), alert("#a85a00"), invalid("#cf2c3c");
+    const struct {
+        const char* hand;
+        QStringList texts;
+        QList<QColor> colors;
+    } cases[] = {
+        {"5D 6D *|KH KC *", {"1st Life Needed", "1st Life Needed"}, {alert, alert}},
+        {"AS 2S 3S|KH KC KD", {"Pure Seq", "2nd Life Needed"}, {valid, alert}},
+        {"AS 2S 3S|KH KC KD|7C 7D 7H", {"Pure Seq", "Set", "Sequence"}, {valid, valid, valid}},
+        {"KH KH KC||2C 3C|* 7D", {"Invalid", "", ""}, {invalid, invalid, valid}},
+    };
+    for (const auto& [hand, texts, colors] : cases) {
+        SetMine({{"cards", Shorthand::Text(hand)}});
+        QList<QColor> shown;
+        for (const QQuickItem* label : Items("hand > meld")) shown << label->parentItem()->property("color").value<QColor>();
+        EXPECT_EQ(me.Labels(), texts) << hand;
+        EXPECT_EQ(shown, colors) << hand;
+    }
+    EXPECT_TRUE(Sees("Group 3") && !Sees("Group 2"));
+}
+
+TEST_F(RummyTable, FourteenCardsStayReadableAndOnScreen) {
+    Join();
+    const QRectF screen = WorldRect(Stage::Instance().canvas());
+    for (const char* hand : {"AS 2S|3S 4S|5S 6S|7S 8S|9S TS|JS QS|KS *", "AS|2S|3S|4S|5S|6S|7S 8S 9S TS JS QS KS *",
+                             "AS|2S|3S|4S|5S|6S|7S|8S|9S|TS|JS|QS|KS|*"}) {
+        SetMine({{"cards", Shorthand::Text(hand)}});
+        ASSERT_EQ(me.Hand(), hand);
+        double cornerEnds = screen.left();
+        for (const QQuickItem* card : Items("hand > card")) {
+            const QRectF rect = WorldRect(card);
+            EXPECT_TRUE(screen.contains(rect) && rect.left() >= cornerEnds) << hand;
+            cornerEnds = rect.left() + rect.width() * 0.45;
+        }
+    }
+}
+
+TEST_F(RummyTable, TheAlertTicksThroughTheSecondHalfOfTheLatestTurn) {
+    Join();
+    SetRoom({{"turnTime", 7}});
+    const int vibrations = device->vibrations;
+    SetMine({{"turnArrangeCards", true}});
+    EXPECT_EQ(device->vibrations, vibrations + 1);
+    Wait(3.3);
+    EXPECT_NEAR(Item("mySeat > turnRing")->property("fillAmount").toDouble(), 0.52, 0.03);
+    EXPECT_THAT(sounds, Contains("timer_alert").Times(0));
+    // By now the alert of the first ring, with its 30 seconds, would have begun too.
+    Wait(15);
+    EXPECT_THAT(sounds, Contains("timer_alert").Times(4));
+}
+
+TEST_F(RummyTable, OnlyKnownCardsOfKnownPlayersFly) {
+    Join();
+    const QString myId = me.User().Name();
+    const struct {
+        SFSObject notification;
+        QString flying;
+    } cases[] = {
+        {{{"take_card", true}, {"id", HouseId()}, {"from", "Stock"}}, "back"},
+        {{{"take_card", true}, {"id", HouseId()}, {"from", "Discard"}, {"card", "CLUBS ACE"}}, "CLUBS_ACE"},
+        {{{"take_card", true}, {"id", myId}, {"from", "Stock"}, {"card", "Joker"}}, "Joker"},
+        {{{"discard_card", true}, {"id", HouseId()}, {"card", "CLUBS KING"}}, "CLUBS_KING"},
+        {{{"discard_card", true}, {"id", myId}, {"card", "CLUBS KING"}}, ""},
+        {{{"discard_card", true}, {"id", HouseId()}, {"card", "clubs"}}, ""},
+        {{{"take_card", true}, {"id", myId}, {"from", "Stock"}}, ""},
+        {{{"take_card", true}, {"id", "nobody"}, {"from", "Stock"}}, ""},
+        {{{"game-state", "Running"}, {"take_card", true}, {"id", HouseId()}, {"from", "Stock"}}, ""},
+    };
+    const QQuickItem* flights = Item("flights");
+    for (const auto& [notification, flying] : cases) {
+        SCOPED_TRACE(SFSValue(notification).Dump());
+        Notify(notification);
+        const QQuickItem* card = flights->childItems().value(0);
+        EXPECT_EQ(card ? Sprite(card).fileName().section('.', 0, 0) : QString(), flying);
+        Wait(0.6);
+        EXPECT_THAT(flights->childItems(), IsEmpty());
+    }
+}
+
+TEST_F(RummyTable, GoesOnAfterBadInput) {
+    Join();
+    SetMine({{"cards", "SPADES ACE|SPADES"}, {"handHistory", "[{"}, {"mood", "sunny"}, {"turn", "no"}});
+    SetMine({{"lastAction", "<sprite=0>"}, {"discardHistory", "Joker,,Joker"}});
+    EXPECT_EQ(me.Hand(), "");
+    EXPECT_EQ(TextOf("mySeat > lastAction"), "<sprite=0>");
+    SetRoom({{"discardPile", " "}, {"handId", 12345678901.0}, {"lastHand", "{"}, {"gameState", "Result"}});
+    EXPECT_EQ(OpenCard(), "6D");
+    EXPECT_EQ(TextOf("handId"), "Hand #12345678901");
+    EXPECT_TRUE(Sees("result") && !Sees("resultRow"));
+    SetRoom({{"lastHand", R"({"joker_card":"Joker","users":[{"name":"A","is_winner":true,"is_drop":true,"pl":5},
+                             {"name":"B","cards":"x"},{"name":"C"}]})"}});
+    EXPECT_TRUE(Sees("result > Winner: ₹5") && Sees("closedHand") && !Sees("result > C"));
+    SetRoom({{"gameState", "Running"}});
+
+    Server::User& stray = server->zone.CreateHouseUser("stray");
+    me.Room().Join(stray);
+    stray.SetVariables({{"slot", 6}});
+    Notify({{"discard_card", true}, {"id", "stray"}, {"card", "Joker"}});
+    EXPECT_EQ(Items("seat").size(), 2);
+    EXPECT_FALSE(Sees("flights > card"));
+
+    Tap("openHistory");
+    EXPECT_TRUE(Sees("No hands yet"));
+    Back();
+    EXPECT_THAT(log, IsSupersetOf({"Malformed card text \"SPADES\"", "Malformed handHistory text",
+                                   "Malformed lastHand text", "Unhandled Variable [Name:mood, Value:sunny]"}));
+    me.Draw();
+    EXPECT_EQ(Items("hand > card").size(), 14);
+}
+
+TEST_F(RummyTable, SeatsTurnRoundThePlayerAndFreeAgain) {
+    Join();
+    const auto positions = [this] {
+        QList<QPoint> points;
+        for (int seat = 0; seat < 6; ++seat) points << PointOf(Item(QString("slot%1").arg(seat)));
+        return points;
+    };
+    QList<QPoint> expected = positions();
+    Tap("slot1 > freeSeat");
+    EXPECT_EQ(positions(), expected);
+
+    Rummy::SlotsManager::Instance->staticPosition = false;
+    Tap("slot5 > freeSeat");
+    std::ranges::rotate(expected, expected.begin() + 5);
+    EXPECT_EQ(positions(), expected);
+
+    EXPECT_FALSE(Sees("slot4 > freeSeat"));
+    me.User().Send("user_left", {{"username", HouseId()}});
+    Wait(0.1);
+    EXPECT_EQ(Items("seat").size(), 1);
+    EXPECT_TRUE(Sees("slot4 > freeSeat"));
+
+    me.User().Send("user_left", {{"username", me.User().Name()}});
+    WaitForScene("Dashboard");
+}
+
+TEST_F(RummyTable, SitsOutAndComesBack) {
+    SignInAsGuest();
+    LobbyRoads::PlayRummyOnline(*this);
+    Tap("sitOut");
+    Wait(10);
+    EXPECT_TRUE(Sees("waiting") && Sees("mySeat > Sitting out"));
+    Tap("sitOut");
+    WaitToSee("countDown");
+    EXPECT_FALSE(Sees("waiting"));
+
+    // The toggle follows the server one way only, and never answers it.
+    SetMine({{"isSitOut", true}});
+    SetMine({{"isSitOut", false}});
+    EXPECT_TRUE(IsOn(Item("sitOut")));
+    me.WaitForTurn();
+}
+
+TEST_F(RummyTable, SwitchingAndLeavingCostADropEach) {
+    Join();
+    const QString firstRoom = me.Room().Settings().name;
+    Back();
+    Tap("No");
+    me.Deal();
+    Tap("changeTable");
+    Tap("Yes");
+    WaitToSee("waiting");
+    EXPECT_NE(me.Room().Settings().name, firstRoom);
+    EXPECT_FALSE(Sees("seat") || Sees("hand > card"));
+    me.WaitForTurn();
+    EXPECT_EQ(me.Hand(), Dealt);
+
+    Tap("leave");
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    Wait(0.3);
+    EXPECT_EQ(Winnings(), -80);
+    EXPECT_EQ(Contexts::sharedInstance().rummy.count(), 0);
+}
+
+TEST_F(RummyTable, APrivateTableIsJoinedByItsCodeAndWaitsForFriends) {
+    SignInAsGuest();
+    const QString code = LobbyRoads::CreateRummyTable(*this);
+    LobbyRoads::JoinOwnTable(*this);
+    Wait(10);
+    EXPECT_TRUE(Sees("waiting") && Sees("mySeat") && !Sees("seat"));
+    EXPECT_EQ(server->tables.TableOf(me.User())->Terms().code, code);
+}
+
+TEST_F(RummyTable, ACutConnectionResumesToTheServersState) {
+    Join();
+    me.Draw();
+    me.DragTo("TC", "openPile");
+    server->zone.SetReachable(false);
+    server->zone.CutConnections();
+    WaitToSee("noInternet");
+    EXPECT_FALSE(CanTap("closedDeck"));
+    Wait(8);
+    server->zone.SetReachable(true);
+    WaitFor([this] { return !Sees("noInternet"); });
+
+    me.WaitForTurn();
+    EXPECT_EQ(Shorthand::Text(me.Hand()), HandOnServer());
+    EXPECT_EQ(Shorthand::Text(OpenCard()), AsText(me.Room().Variables().Get("discardPile")));
+    EXPECT_EQ(Items("turnRing").size(), 1);
+    EXPECT_THAT(me.Buttons(), ElementsAre("drop"));
+    me.Draw();
+    EXPECT_EQ(Items("hand > card").size(), 14);
+}
+
+TEST_F(RummyTable, AConnectionThatCannotResumeEndsAtSignInAndCostsADrop) {
+    Join();
+    server->zone.SetResumingRefused(true);
+    server->zone.CutConnections();
+    WaitForScene("Login", 60);
+    WaitForScene("Dashboard", 60);
+    EXPECT_EQ(Winnings(), -40);
+}
+
+}  // namespace

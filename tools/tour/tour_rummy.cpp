@@ -1,0 +1,65 @@
+#include "support/lobby_roads.h"
+#include "support/rummy_player.h"
+#include "tour.h"
+
+TEST_F(Tour, RummyTable) {
+    RummyPlayer me(*this);
+    SignInAsGuest();
+    me.Deal();
+    LobbyRoads::PlayRummyOnline(*this, 2);
+    WaitToSee("waiting");
+    Shot("rummy-waiting");
+    WaitToSee("countDown");
+    Shot("rummy-count-down");
+    me.WaitForTurn();
+    Shot("rummy-dealt");
+
+    me.Draw("openPile");
+    me.Select("6D");
+    Shot("rummy-discard");
+    Tap("discard");
+    Wait(1);
+    me.Select("AS 2S 3S");
+    Shot("rummy-grouping");
+    Tap("group");
+    me.WaitForTurn();
+    Tap("openDiscards");
+    Shot("rummy-discard-history");
+    Back();
+
+    Press(me.PointOf("7C"));
+    MoveTo(me.PointOf("TS") - QPoint(0, Stage::Instance().window().height() / 12));
+    Shot("rummy-drag");
+    Release();
+    Wait(0.3);
+    Tap("drop");
+    WaitToSee("result", 900, 0.2);
+    Wait(1);
+    Shot("rummy-result-dropped");
+    WaitToSee("countDown");
+    Tap("openLastHand");
+    Shot("rummy-last-hand");
+    Back();
+    Tap("openHistory");
+    Shot("rummy-hand-history");
+    Back();
+    Back();
+    Shot("rummy-leave");
+}
+
+TEST_F(Tour, RummyWinAtAFullTable) {
+    RummyPlayer me(*this);
+    SignInAsGuest();
+    me.Deal({RummyPlayer::NearlyComplete, "", "", "", "", ""}, "TC");
+    LobbyRoads::PlayRummyOnline(*this, 5);
+    me.WaitForTurn();
+    me.CompleteTheHand();
+    Shot("rummy-full-table");
+    me.DragTo("2C", "showSpot");
+    Shot("rummy-confirm");
+    Tap("confirm");
+    WaitToSee("declaring");
+    Shot("rummy-declaring");
+    WaitToSee("result", 30);
+    Shot("rummy-result-won");
+}
