@@ -31,7 +31,7 @@ Scene {
             playerViewPrefab: Seat {}
             colorValid: Theme.green
             colorInvalid: Theme.red
-            colorAlert: Theme.orange
+            colorAlert: Theme.amber
         }
         musicAudioSource: scene.musicSource
         soundEffectAudioSource: scene.effectSource
@@ -93,6 +93,15 @@ Scene {
             }
         }
 
+        Label {
+            objectName: "handId"
+            x: 140
+            y: felt.messageY - height / 2
+            size: Theme.tiny
+            opacity: 0.85
+
+            HandIdTextBinder { isRummy: true; textFormat: "Hand #{0}" }
+        }
         HintBar {
             id: hintBar
             objectName: "hint"
@@ -104,7 +113,8 @@ Scene {
         TableNotice {
             id: declaring
             objectName: "declaring"
-            y: 280
+            y: 246
+            height: 294
             iconName: "trophy"
             title: "A winning hand has been shown"
             detail: "Everyone else lays down their cards now."
@@ -151,28 +161,14 @@ Scene {
         confirm.onClicked: sorter.OnConfirmClick()
     }
 
-    Rectangle {
-        x: 24
-        y: scene.height - height - 18
-        width: 460
-        height: 124
-        radius: 30
-        color: Theme.night
-        border { width: 3; color: Theme.outline }
+    Item {
+        x: 36
+        y: scene.height - 138
 
-        SwitchToggle { id: sitOut; objectName: "sitOut"; x: 24; y: -1; width: 266; text: "Sit out"; size: Theme.tiny; silent: true }
-        SignalBars { x: 330; y: 8; height: 60 }
-        Label { x: 316; y: 70; width: 84; key: "Seat"; size: Theme.tiny; color: Theme.textMuted; fit: true }
-        Label { objectName: "seatNumber"; x: 404; y: 70; size: Theme.tiny; MySlotTextBinder {} }
-    }
-    Label {
-        objectName: "handId"
-        x: 30
-        y: 176
-        size: Theme.tiny
-        color: Theme.textMuted
-
-        HandIdTextBinder { isRummy: true; textFormat: "Hand #{0}" }
+        SwitchToggle { id: sitOut; objectName: "sitOut"; width: 260; text: "Sit out"; size: Theme.tiny; silent: true }
+        SignalBars { x: 316; y: 10; height: 60 }
+        Label { x: 306; y: 74; width: 70; key: "Seat"; size: Theme.tiny; color: Theme.textMuted; fit: true }
+        Label { objectName: "seatNumber"; x: 378; y: 74; size: Theme.tiny; MySlotTextBinder {} }
     }
 
     ResultPanel {}
@@ -180,7 +176,7 @@ Scene {
     Row {
         x: 20
         y: 4
-        spacing: 18
+        spacing: 16
 
         CaptionButton { objectName: "leave"; text: "Leave"; iconName: "exit"; color: Theme.red; onClicked: leaveDialog.Open().switching = false }
         CaptionButton { objectName: "changeTable"; text: "Switch"; iconName: "swap"; onClicked: leaveDialog.Open().switching = true }
@@ -188,7 +184,7 @@ Scene {
     Row {
         x: scene.width - width - 20
         y: 4
-        spacing: 10
+        spacing: 16
 
         CaptionButton { objectName: "openDiscards"; text: "Discards"; iconName: "cards"; onClicked: discards.Open() }
         CaptionButton { objectName: "openLastHand"; text: "Last hand"; iconName: "trophy"; onClicked: lastHand.Open() }

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "rummy/cards/card_utils.h"
+#include "support/printers.h"
 #include "support/rummy_cards.h"
 
 using namespace Rummy::CardUtils;

@@ -14,7 +14,7 @@ using testing::IsSupersetOf;
 
 namespace {
 
-const QString Dealt = "AS 2S 3S 8S TS JS|TH KH|TD KD|2C 7C KC";
+const QString Dealt = "2C 7C KC|TD KD|TH KH|AS 2S 3S 8S TS JS";
 
 /// A table at ₹2 a point, joined from the lobby, with the player to draw first from the default deal.
 class RummyTable : public Driver {
@@ -59,9 +59,9 @@ TEST_F(RummyTable, WinsAHandByTapsAndDrags) {
     EXPECT_EQ(TextOf("seatNumber"), "1");
 
     me.CompleteTheHand();
-    EXPECT_EQ(me.Hand(), "8S TS JS 7C|2C|AS 2S 3S|KH KD KC|TH TD TC");
+    EXPECT_EQ(me.Hand(), "2C|8S TS JS 7C|AS 2S 3S|KH KD KC|TH TD TC");
     EXPECT_EQ(HandOnServer(), Shorthand::Text(me.Hand()));
-    EXPECT_THAT(me.Labels(), ElementsAre("Sequence", "", "Pure Seq", "Set", "Set"));
+    EXPECT_THAT(me.Labels(), ElementsAre("", "Sequence", "Pure Seq", "Set", "Set"));
 
     me.DragTo("2C", "showSpot");
     EXPECT_THAT(me.Buttons(), ElementsAre("confirm"));
@@ -77,6 +77,7 @@ TEST_F(RummyTable, WinsAHandByTapsAndDrags) {
     EXPECT_EQ(TextOf("mySeat > chips").remove(',').toInt(), wallet + 288);
     EXPECT_THAT(Texts("result"), IsSupersetOf({"Points: 0", "Winner: ₹288", "Points: 80", "Lost: ₹160"}));
     EXPECT_EQ(Items("result > card").size(), 39);
+    EXPECT_EQ(Item("result > card")->size(), QSizeF(108, 150));
     EXPECT_FALSE(Sees("result > Pure Seq"));
     EXPECT_TRUE(Sees("mySeat > crown"));
     EXPECT_EQ(Items("crown").size(), 1);
@@ -136,6 +137,7 @@ TEST_F(RummyTable, DrawsDiscardsAndDropsInMidHand) {
     EXPECT_EQ(TextOf("drop"), "Drop\n₹80");
     Tap("drop");
     WaitToSee("result > Drop: ₹80");
+    Wait(0.3);
     EXPECT_EQ(Items("result > closedHand").size(), 1);
     EXPECT_EQ(Winnings(), -80);
     EXPECT_DOUBLE_EQ(Item("mySeat")->opacity(), 0.4);
@@ -182,7 +184,7 @@ TEST_F(RummyTable, ADraggedCardIsNeverLost) {
     MoveTo(pile);
     Release();
     Wait(0.3);
-    EXPECT_EQ(me.Hand(), "2S 3S 8S TS JS AS|TH KH|TD KD|2C 7C KC");
+    EXPECT_EQ(me.Hand(), "2C 7C KC|TD KD|TH KH|2S 3S 8S TS JS AS");
     EXPECT_EQ(HandOnServer(), Shorthand::Text(Dealt));
 
     // Let go away from the hand, it joins the last group that it passed.
@@ -193,7 +195,7 @@ TEST_F(RummyTable, ADraggedCardIsNeverLost) {
     MoveTo({passed.x(), 5});
     Release();
     Wait(0.3);
-    const QString regrouped = "2S 3S 8S TS JS AS|TH KH 2C|TD KD|7C KC";
+    const QString regrouped = "7C KC|TD KD|TH KH 2C|2S 3S 8S TS JS AS";
     EXPECT_EQ(me.Hand(), regrouped);
     EXPECT_EQ(HandOnServer(), Shorthand::Text(regrouped));
 
@@ -210,12 +212,12 @@ TEST_F(RummyTable, ADraggedCardIsNeverLost) {
 
     me.DragOnto("7C", "TD");
     me.DragOnto("KC", "TD");
-    EXPECT_EQ(HandOnServer(), Shorthand::Text("2S 3S 8S TS JS AS|TH KH 2C|TD KD 7C KC"));
+    EXPECT_EQ(HandOnServer(), Shorthand::Text("TD KD 7C KC|TH KH 2C|2S 3S 8S TS JS AS"));
 }
 
 TEST_F(RummyTable, LabelsFollowTheLivesOfTheWholeHand) {
     Join();
-    const QColor valid("#12813f"), alert("#a85a00"), invalid("#cf2c3c");
+    const QColor valid("#12813f"), alert("#9a6700"), invalid("#cf2c3c");
     const struct {
         const char* hand;
         QStringList texts;
@@ -229,7 +231,8 @@ TEST_F(RummyTable, LabelsFollowTheLivesOfTheWholeHand) {
     for (const auto& [hand, texts, colors] : cases) {
         SetMine({{"cards", Shorthand::Text(hand)}});
         QList<QColor> shown;
-        for (const QQuickItem* label : Items("hand > meld")) shown << label->parentItem()->property("color").value<QColor>();
+        for (const QQuickItem* label : Items("hand > meld"))
+            shown << label->parentItem()->property("color").value<QColor>();
         EXPECT_EQ(me.Labels(), texts) << hand;
         EXPECT_EQ(shown, colors) << hand;
     }

@@ -10,7 +10,8 @@ void RummyPlayer::Deal(const QStringList& hands, const QString& stock) {
 
 void RummyPlayer::WaitForTurn() {
     _driver.WaitFor([this] { return _driver.Sees("hint") && _driver.TextOf("hint").startsWith("Your turn"); }, 60, 0.1);
-    Settle();
+    // The last discard may still be in the air.
+    _driver.Wait(0.6);
 }
 
 QString RummyPlayer::NameOf(const QQuickItem* card) {

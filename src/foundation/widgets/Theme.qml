@@ -32,6 +32,7 @@ QtObject {
     readonly property color pink: "#c42a7c"
     readonly property color orange: "#c4550d"
     readonly property color teal: "#0b7a8a"
+    readonly property color amber: "#9a6700"
     readonly property color inactive: "#4b4278"
 
     readonly property color ludoGreen: "#22b35a"

@@ -18,7 +18,7 @@ constexpr const char* PromptTexts[] = {
     "Waiting for the others to declare..",
     "Tap a free seat to join the game",
     "Your turn: draw from the closed deck or the open pile",
-    "Discard a card, or drag it to Show if your hand is complete",
+    "Pick a card to discard, or to declare with if your hand is complete",
     "Arrange your groups, then tap Confirm",
     "Group your cards, then tap Declare",
 };

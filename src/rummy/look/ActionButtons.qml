@@ -12,7 +12,7 @@ Item {
 
     component Action: GameButton { width: 300; visible: false }
 
-    anchors { right: parent.right; bottom: parent.bottom; rightMargin: 24; bottomMargin: 14 }
+    anchors { right: parent.right; bottom: parent.bottom; rightMargin: 24; bottomMargin: 8 }
     width: 624
     height: 132
 

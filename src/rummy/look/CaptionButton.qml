@@ -5,13 +5,14 @@ import Zerinth.Foundation
 IconButton {
     id: button
 
-    Label {
+    Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 6
-        width: 140
-        key: button.text
-        size: Theme.tiny
-        centered: true
-        fit: true
+        y: parent.height - 10
+        width: 136
+        height: 42
+        radius: 21
+        color: Theme.night
+
+        Label { x: 8; width: parent.width - 16; height: parent.height; key: button.text; size: Theme.tiny; centered: true; fit: true }
     }
 }

@@ -12,8 +12,8 @@ Item {
     readonly property real unit: width / 130
     readonly property real lift: color.r < 1 ? 22 * unit : 0
 
-    width: Theme.cardWidth
-    height: Theme.cardHeight
+    implicitWidth: Theme.cardWidth
+    implicitHeight: Theme.cardHeight
 
     Item {
         y: -card.lift

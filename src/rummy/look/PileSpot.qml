@@ -12,14 +12,14 @@ Item {
     height: Theme.cardHeight
 
     Rectangle {
-        anchors { fill: parent; margins: -13 }
-        radius: 26
+        anchors { fill: parent; margins: -16 }
+        radius: 28
         color: spot.glowing ? Qt.alpha(Theme.gold, 0.4) : Theme.shadow
         border { width: spot.glowing ? 6 : 3; color: spot.glowing ? Theme.gold : Theme.feltLine }
     }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height + 16
+        y: parent.height + 18
         width: 210
         key: spot.caption
         size: Theme.tiny

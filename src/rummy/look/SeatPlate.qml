@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Shapes
 import Zerinth.Foundation
 
-// A seated player, centred on the picture. The player's own seat is `wide`: it has room for chips and points.
+// A seated player, centred on a badge whose colour follows from the name. The player's own seat is `wide`: it has room
+// for chips and points.
 Item {
     id: seat
 
@@ -41,11 +42,11 @@ Item {
             color: ring.visible ? Theme.gold : Theme.text
             centered: !seat.wide
         }
-        Label { id: chipsLabel; objectName: "chips"; x: 86; y: 60; width: 190; height: 44; size: Theme.tiny; color: Theme.gold; fit: true }
+        Label { id: chipsLabel; objectName: "chips"; x: 86; y: 63; width: 190; height: 44; size: Theme.tiny; color: Theme.gold; fit: true }
         Label {
             id: pointsLabel
             objectName: "points"
-            x: 276
+            x: 268
             y: 60
             width: 150
             height: 44
@@ -55,7 +56,22 @@ Item {
         }
     }
 
-    Avatar { anchors.fill: parent; ring: Theme.outline }
+    Rectangle {
+        id: badge
+
+        readonly property var colors: [Theme.blue, Theme.red, Theme.purple, Theme.orange, Theme.green, Theme.amber]
+        readonly property color face: colors[Array.from(nameLabel.text).reduce((sum, letter) => sum + letter.charCodeAt(0), 0) % colors.length]
+
+        anchors.fill: parent
+        radius: width / 2
+        border { width: 5; color: Theme.paper }
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(badge.face, 1.25) }
+            GradientStop { position: 1; color: Qt.darker(badge.face, 1.3) }
+        }
+
+        Icon { anchors.centerIn: parent; name: "user"; size: 68 }
+    }
 
     Shape {
         id: ring

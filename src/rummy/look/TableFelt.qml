@@ -5,10 +5,12 @@ import Zerinth.Rummy
 // The room and the table with its four piles. Children lie on the table, whose 1920 by 1080 stay in the middle of a
 // longer screen.
 Rectangle {
+    id: room
+
     default property alias content: table.data
     // The middle of each seat, clockwise from the player's own.
-    readonly property var seatCentres: [Qt.point(800, 1000), Qt.point(170, 370), Qt.point(560, 84), Qt.point(960, 84),
-                                        Qt.point(1360, 84), Qt.point(1750, 370)]
+    readonly property var seatCentres: [Qt.point(800, 1004), Qt.point(220, 370), Qt.point(610, 84), Qt.point(960, 84),
+                                        Qt.point(1310, 84), Qt.point(1700, 370)]
     // Where a HandLayout goes, and the middle of the free line above it.
     readonly property rect handArea: Qt.rect(24, 650, 1872, Theme.cardHeight)
     readonly property real messageY: 578
@@ -35,6 +37,16 @@ Rectangle {
         height: 1080
 
         Picture { x: 10; y: 70; width: 1900; height: 1010; fillMode: Image.Stretch; source: "qrc:/art/rummy/table.svg" }
+        // The player's own seat and buttons lie on this.
+        Rectangle {
+            x: (table.width - width) / 2
+            y: 926
+            width: room.width
+            height: table.height - y
+            color: Theme.background
+
+            Rectangle { width: parent.width; height: 4; color: Theme.surfaceLight }
+        }
 
         PileSpot {
             objectName: "cutCard"

@@ -20,6 +20,6 @@ Rectangle {
     PopupAnimation {}
 
     Icon { x: 48; anchors.verticalCenter: parent.verticalCenter; name: notice.iconName; color: Theme.gold; size: 112 }
-    Label { x: 196; y: 36; width: parent.width - 236; height: 68; key: notice.title; size: Theme.large; heavy: true; fit: true }
-    Label { x: 196; y: 106; width: parent.width - 236; height: 54; key: notice.detail; size: Theme.small; color: Theme.textMuted; fit: true }
+    Label { x: 196; y: notice.height / 2 - 64; width: parent.width - 236; height: 68; key: notice.title; size: Theme.large; heavy: true; fit: true }
+    Label { x: 196; y: notice.height / 2 + 6; width: parent.width - 236; height: 54; key: notice.detail; size: Theme.small; color: Theme.textMuted; fit: true }
 }

@@ -8,7 +8,7 @@ namespace Rummy {
 namespace {
 
 // As shares of a card's width. The narrowest step still shows the rank, the suit and the wild mark.
-constexpr double WidestStep = 0.82;
+constexpr double WidestStep = 0.76;
 constexpr double NarrowestStep = 0.46;
 constexpr double GroupGap = 0.17;
 

@@ -4,7 +4,7 @@ import Zerinth.Rummy
 
 Dialog {
     objectName: "lastHand"
-    title: "Last Hand"
+    title: "Last hand"
     panelWidth: 1840
 
     ScrollList {

@@ -11,7 +11,7 @@ Item {
 
     LastHandManager { id: manager; content: rows; playerResultItem: ResultRow {} }
 
-    Column { id: rows; width: parent.width; spacing: 6 }
+    Column { id: rows; width: parent.width; spacing: 8 }
     EmptyState {
         id: empty
         anchors.horizontalCenter: parent.horizontalCenter

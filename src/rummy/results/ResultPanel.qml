@@ -11,9 +11,10 @@ Item {
     Rectangle {
         id: panel
         objectName: "result"
-        anchors { centerIn: parent; verticalCenterOffset: 36 }
-        width: 1800
-        height: Math.max(list.height + 108, 672)
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(176, 922 - height)
+        width: 1896
+        height: Math.max(list.height + 108, 678)
         visible: false
         radius: 48
         color: Theme.surface

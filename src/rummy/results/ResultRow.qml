@@ -4,23 +4,26 @@ import Zerinth.Rummy
 
 ListRow {
     id: row
+
+    readonly property bool roomy: parent?.visibleChildren.length <= 3
+
     objectName: "resultRow"
-    height: 132
+    height: roomy ? 176 : 126
     border.color: result.isWinner ? Theme.gold : Qt.lighter(Theme.surfaceLight, 1.3)
     border.width: result.isWinner ? 5 : 3
 
     PlayerResultItem { id: result; textName: name; textPoints: points; textWinning: winning; cardsContent: hand; closeCards: closed }
 
-    Label { id: name; x: 28; y: 14; width: 330; height: 56; size: Theme.small; heavy: true }
-    Label { id: points; x: 28; y: 70; width: 330; height: 46; size: Theme.tiny; color: Theme.textMuted }
-    Picture { x: 280; y: 66; width: 68; height: 51; visible: result.isWinner; source: "qrc:/art/rummy/crown.svg" }
+    Label { id: name; x: 28; y: row.height / 2 - 52; width: 330; height: 56; size: Theme.small; heavy: true }
+    Label { id: points; x: 28; y: row.height / 2 + 4; width: 330; height: 46; size: Theme.tiny; color: Theme.textMuted }
+    Picture { x: 280; y: row.height / 2; width: 68; height: 51; visible: result.isWinner; source: "qrc:/art/rummy/crown.svg" }
 
     HandLayout {
         id: hand
         x: 376
-        y: 11
+        y: (row.height - 176 * scale) / 2
         width: (winning.x - x - 16) / scale
-        scale: 0.65
+        scale: row.roomy ? 0.84 : 0.64
         transformOrigin: Item.TopLeft
         centered: false
     }
