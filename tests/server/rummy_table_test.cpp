@@ -347,5 +347,50 @@ TEST_F(RummyAtTable, HousePlayersJoinPlayWholeHandsAndGoWithTheLastPerson) {
     EXPECT_EQ(server->store.ledger.Check().openPots, 0);
 }
 
+TEST_F(RummyAtTable, MoneyAddsUpWhateverPeopleDo) {
+    server->clock.Random().seed(5);
+    QRandomGenerator random(5);
+    const std::array everyone{&Sit(), &Sit(), &Sit()};
+    for (int action = 0; action < 2500; ++action) {
+        Person& person = *everyone[random.bounded(int(everyone.size()))];
+        if (!person.IsSeated()) {
+            if (random.bounded(10) == 0) Join(person);
+            Step(0.5);
+            continue;
+        }
+        const QString cards = AsText(person.Own("cards"));
+        const SFSObject putDown{{"card", cards.section(',', 0, 0)}, {"cards", cards.section(',', 1)}};
+        const std::pair<int, std::function<void()>> moves[] = {
+            {1, [&] { Leave(person); }},
+            {2, [&] { Send(person, "sit_out", {{"isSitOut", random.bounded(4) == 0}}); }},
+            {3, [&] { Step(kTurnSeconds); }},
+            {6, [&] { Send(person, "drop"); }},
+            {10, [&] { Send(person, "declare", putDown); }},
+            {20, [&] { Send(person, "declare", {{"cards", cards}, {"confirm", random.bounded(2) == 0}}); }},
+            {45, [&] { Send(person, "request_card", {{"from", random.bounded(3) ? "Stock" : "Discard"}}); }},
+            {70, [&] { Send(person, "discard_card", putDown); }},
+            {100, [&] { Step(1); }},
+        };
+        std::ranges::upper_bound(moves, random.bounded(100), {}, [](const auto& move) { return move.first; })->second();
+        ASSERT_THAT(person.TakeError(), testing::Not(HasSubstr("settled")));
+    }
+
+    size_t hands = 0;
+    for (Person* person : everyone) {
+        if (person->IsSeated()) Leave(*person);
+    }
+    for (const Person* person : everyone) {
+        int profit = 0;
+        for (const GameRecord& record : server->store.pots.History(person->player.id, Game::Rummy)) {
+            EXPECT_GE(record.profit, -Rummy::kMaxPoints * kPointValue);
+            profit += record.profit;
+            ++hands;
+        }
+        EXPECT_EQ(Gain(*person), profit);
+    }
+    EXPECT_GT(hands, 30);
+    EXPECT_EQ(server->store.ledger.Check().openPots, 0);
+}
+
 }  // namespace
 }  // namespace Server

@@ -42,6 +42,7 @@ QtObject {
 
     readonly property color shadow: "#40000000"
     readonly property color feltLine: "#66ffe9a8"
+    readonly property color cardHighlight: "#00ff00"
     readonly property int cardWidth: 156
     readonly property int cardHeight: 216
 

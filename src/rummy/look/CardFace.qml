@@ -28,7 +28,7 @@ Item {
             width: parent.width - 2 * x
             height: parent.height + (card.highlighted ? 16 : 4)
             radius: 11 * card.unit - x
-            color: card.highlighted ? Theme.gold : Theme.shadow
+            color: card.highlighted ? Theme.cardHighlight : Theme.shadow
         }
         Picture { id: image; width: parent.width; height: parent.height; fillMode: Image.Stretch }
         Picture {

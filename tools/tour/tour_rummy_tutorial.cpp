@@ -1,0 +1,25 @@
+#include "rummy/tutorial/rummy_tutorial_controller.h"
+#include "tour.h"
+
+TEST_F(Tour, RummyTutorial) {
+    Load("RummyTutorial");
+    const auto step = [] { return RummyTutorialController::Instance->currentTutorialStep; };
+    while (!Sees("complete")) {
+        WaitToSee("info");
+        const int shown = step();
+        const QString name = QString("rummy-tutorial-%1").arg(shown, 2, 10, QChar('0'));
+        Shot(name);
+        WaitFor(
+            [&] {
+                if (step() != shown || Sees("complete")) return true;
+                if (Sees("group") || Sees("declare")) Shot(name + "-chosen");
+                if (Sees("Next")) {
+                    Tap("Next");
+                } else if (Sees("pointer")) {
+                    TapAt(PointOf(Item("pointer")));
+                }
+                return false;
+            });
+    }
+    Shot("rummy-tutorial-complete");
+}
