@@ -21,7 +21,9 @@ House::Cards NearMeld(QRandomGenerator& random, House::Card cut) {
     const int suit = random.bounded(4), rank = random.bounded(13);
     House::Cards cards;
     for (int i = 0; i < size; ++i) {
-        const House::Card swaps[] = {{}, {cut.rank ? random.bounded(4) : 0, cut.rank}, {suit, random.bounded(1, 14)},
+        const House::Card swaps[] = {{},
+                                     {cut.rank ? random.bounded(4) : 0, cut.rank},
+                                     {suit, random.bounded(1, 14)},
                                      {random.bounded(4), random.bounded(1, 14)}};
         const House::Card next = run ? House::Card{suit, (rank + i) % 13 + 1} : House::Card{(suit + i) % 4, rank + 1};
         cards.push_back(random.bounded(4) ? next : swaps[random.bounded(4)]);

@@ -1,5 +1,4 @@
 #include "engine/widgets.h"
-#include "foundation/profile/profile_data.h"
 #include "rummy/cards/card_utils.h"
 #include "rummy/tutorial/rummy_tutorial_controller.h"
 #include "rummy/tutorial/tutorial_card_sorter.h"
@@ -11,6 +10,12 @@ using testing::ElementsAre;
 
 class RummyTutorial : public Driver {
 protected:
+    void OpenFromTheLobby() {
+        SignInAsGuest();
+        Tap("rummyTutorial");
+        WaitForScene("RummyTutorial");
+    }
+
     int Step() const { return RummyTutorialController::Instance->currentTutorialStep; }
     const QList<TutorialCardView*>& Hand() const { return TutorialCardSorter::Instance->myCardsList; }
 
@@ -44,25 +49,16 @@ TEST_F(RummyTutorial, PlaysToItsEndByTheTapsThatItAsksFor) {
         int cardsHeld;
         QStringList taps;
     } script[] = {
-        {2, 13, {"openPile"}},
-        {3, 14, {"SPADES_ACE", "SPADES_CARD_2", "SPADES_CARD_3", "group"}},
-        {4, 14, {"Next"}},
-        {5, 14, {"SPADES_CARD_8", "CLUBS_CARD_7", "SPADES_CARD_10", "SPADES_JACK", "group"}},
-        {6, 14, {"Next"}},
-        {7, 14, {"HEARTS_CARD_2", "discard"}},
-        {9, 13, {"closedDeck"}},
-        {11, 14, {"HEARTS_KING", "DIAMONDS_KING", "CLUBS_KING", "group"}},
-        {12, 14, {"Next"}},
-        {13, 14, {"HEARTS_CARD_5", "discard"}},
-        {15, 13, {"openPile"}},
-        {16, 14, {"DIAMONDS_CARD_10", "HEARTS_CARD_10", "CLUBS_CARD_10", "group"}},
-        {17, 14, {"Next"}},
-        {18, 14, {"CLUBS_CARD_2", "declare"}},
+        {2, 13, {"openPile"}},   {3, 14, {"SPADES_ACE", "SPADES_CARD_2", "SPADES_CARD_3", "group"}},
+        {4, 14, {"Next"}},       {5, 14, {"SPADES_CARD_8", "CLUBS_CARD_7", "SPADES_CARD_10", "SPADES_JACK", "group"}},
+        {6, 14, {"Next"}},       {7, 14, {"HEARTS_CARD_2", "discard"}},
+        {9, 13, {"closedDeck"}}, {11, 14, {"HEARTS_KING", "DIAMONDS_KING", "CLUBS_KING", "group"}},
+        {12, 14, {"Next"}},      {13, 14, {"HEARTS_CARD_5", "discard"}},
+        {15, 13, {"openPile"}},  {16, 14, {"DIAMONDS_CARD_10", "HEARTS_CARD_10", "CLUBS_CARD_10", "group"}},
+        {17, 14, {"Next"}},      {18, 14, {"CLUBS_CARD_2", "declare"}},
     };
-    ProfileData::DisplayName = "Asha";
-    ProfileData::TotalWalletAmount = 12500;
-    Load("RummyTutorial");
-    EXPECT_THAT(Texts("ownSeat"), ElementsAre("Asha", "12500"));
+    OpenFromTheLobby();
+    EXPECT_THAT(Texts("ownSeat"), ElementsAre(OwnAccount().name, QString::number(OwnAccount().wallets.Total())));
     sounds.clear();
 
     for (const auto& [step, cardsHeld, taps] : script) {
@@ -87,6 +83,7 @@ TEST_F(RummyTutorial, PlaysToItsEndByTheTapsThatItAsksFor) {
     EXPECT_THAT(sounds, testing::IsEmpty());
     Tap("Back to lobby");
     WaitForScene("Dashboard");
+    WaitFor([this] { return CanTap("rummyTutorial"); });
 }
 
 TEST_F(RummyTutorial, NoOrderOfTapsStrandsOrSkipsTheScript) {
@@ -125,7 +122,7 @@ TEST_F(RummyTutorial, NoOrderOfTapsStrandsOrSkipsTheScript) {
 }
 
 TEST_F(RummyTutorial, CanBeLeftWithACardInTheAir) {
-    Load("RummyTutorial");
+    OpenFromTheLobby();
     WaitToSee("pointer");
     Tap("openPile");
     ASSERT_TRUE(Sees("flights > SPADES_ACE"));

@@ -2,24 +2,25 @@
 #include "tour.h"
 
 TEST_F(Tour, RummyTutorial) {
-    Load("RummyTutorial");
+    SignInAsGuest();
+    Tap("rummyTutorial");
+    WaitForScene("RummyTutorial");
     const auto step = [] { return RummyTutorialController::Instance->currentTutorialStep; };
     while (!Sees("complete")) {
         WaitToSee("info");
         const int shown = step();
         const QString name = QString("rummy-tutorial-%1").arg(shown, 2, 10, QChar('0'));
         Shot(name);
-        WaitFor(
-            [&] {
-                if (step() != shown || Sees("complete")) return true;
-                if (Sees("group") || Sees("declare")) Shot(name + "-chosen");
-                if (Sees("Next")) {
-                    Tap("Next");
-                } else if (Sees("pointer")) {
-                    TapAt(PointOf(Item("pointer")));
-                }
-                return false;
-            });
+        WaitFor([&] {
+            if (step() != shown || Sees("complete")) return true;
+            if (Sees("group") || Sees("declare")) Shot(name + "-chosen");
+            if (Sees("Next")) {
+                Tap("Next");
+            } else if (Sees("pointer")) {
+                TapAt(PointOf(Item("pointer")));
+            }
+            return false;
+        });
     }
     Shot("rummy-tutorial-complete");
 }

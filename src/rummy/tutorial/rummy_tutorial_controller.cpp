@@ -295,8 +295,11 @@ void RummyTutorialController::ShowNextButton(bool isShow) {
 }
 
 void RummyTutorialController::ShowButton(const QStringList& buttonNameString) {
-    const std::pair<const char*, QQuickItem*> buttons[] = {
-        {"Drop", btnDrop}, {"Discard", btnDiscard}, {"Declare", btnDeclare}, {"Group", btnGroup}, {"Confirm", btnConfirm}};
+    const std::pair<const char*, QQuickItem*> buttons[] = {{"Drop", btnDrop},
+                                                           {"Discard", btnDiscard},
+                                                           {"Declare", btnDeclare},
+                                                           {"Group", btnGroup},
+                                                           {"Confirm", btnConfirm}};
     QQuickItem* first = nullptr;
     for (const auto& [name, button] : buttons) {
         const bool shown = buttonNameString.contains(name);

@@ -14,7 +14,8 @@ namespace {
 const QString InvalidLabel = "Invalid";
 
 QString LabelText(const QString& entry) {
-    const std::pair<const char*, const char*> labels[] = {{"Pure", "Pure Seq"}, {"Sequence", "Sequence"}, {"Set", "Set"}};
+    const std::pair<const char*, const char*> labels[] = {
+        {"Pure", "Pure Seq"}, {"Sequence", "Sequence"}, {"Set", "Set"}};
     for (const auto& [word, text] : labels) {
         if (entry.contains(word)) return text;
     }
