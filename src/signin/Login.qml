@@ -33,7 +33,6 @@ Scene {
 
     Item { InternetConnectivityChecker { id: probe; Component.onCompleted: probe.CheckInternet() } }
 
-    Backdrop {}
     TitleArt { width: parent.width; height: card.y }
 
     Rectangle {

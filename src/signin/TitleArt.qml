@@ -5,23 +5,6 @@ import Zerinth.Foundation
 Item {
     id: art
 
-    // A picture that drifts gently up and down.
-    component Drifting: Picture {
-        id: picture
-
-        property int period: 2200
-
-        transform: Translate {
-            SequentialAnimation on y {
-                loops: Animation.Infinite
-                running: picture.visible
-
-                NumberAnimation { to: -16; duration: picture.period; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 0; duration: picture.period; easing.type: Easing.InOutSine }
-            }
-        }
-    }
-
     Picture { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -100 } width: 1120; height: 1600; source: "qrc:/art/signin/night.svg" }
     Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 1120; height: 260; source: "qrc:/art/signin/lanterns.svg" }
 
@@ -47,7 +30,16 @@ Item {
             }
         }
         Picture { y: 40; width: 1080; height: 440; source: "qrc:/art/signin/pieces.svg" }
-        Drifting { x: 436; y: 110; width: 220; height: 220; source: "qrc:/art/signin/die.svg" }
+        // Thrown once: an endless animation would keep an idle screen repainting.
+        Picture {
+            x: 436
+            width: 220
+            height: 220
+            source: "qrc:/art/signin/die.svg"
+
+            NumberAnimation on y { from: -60; to: 110; duration: 900; easing.type: Easing.OutBounce }
+            NumberAnimation on rotation { from: -300; to: 0; duration: 900; easing.type: Easing.OutCubic }
+        }
     }
 
     Picture {

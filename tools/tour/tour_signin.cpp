@@ -6,7 +6,7 @@ TEST_F(Tour, SignInAndSignUp) {
     QString code;
     server->identityApi.onPhoneCode = [&](const QString&, const QString& sent) { code = sent; };
     Start();
-    Shot("signin-title");
+    Shot("signin-title", 1);
 
     Tap("ofAge");
     Tap("lawful");
