@@ -160,7 +160,7 @@ def rummy_name():
         return "".join(at(x, y, line(LETTERS[letter], color, width), scale=2.3)
                        for letter, x in zip("RUMMY", (18, 104, 194, 288, 378)))
 
-    return picture(464, 160, word(48, "#06391f", 17), word(40, "#06391f", 17), word(45, "#e08a00", 10), word(40, GOLD, 10),
+    return picture(464, 160, word(48, INK, 17), word(40, INK, 17), word(45, "#e08a00", 10), word(40, GOLD, 10),
                    word(37, "#fff0a0", 2.5), sparkle(444, 22, 17, WHITE))
 
 

@@ -7,8 +7,8 @@ void ResolutionwiseChange::OnEnable() {
 }
 
 void ResolutionwiseChange::Start() {
-    const QSizeF canvas = Stage::Instance().canvas()->size();
-    Fit(defaultAspectRation * canvas.height() / canvas.width());
+    const QSizeF screen = Stage::Instance().window().size();
+    Fit(defaultAspectRation * screen.height() / screen.width());
 }
 
 void ResolutionwiseHeightChange::Fit(double factor) {

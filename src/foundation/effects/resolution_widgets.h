@@ -2,19 +2,20 @@
 
 #include "engine/scene_component.h"
 
-/// Shrinks one measure of its item on a canvas that has less height for its width than the design. It never enlarges.
+/// Shrinks one measure of its item on a screen that has less height for its width than the design. It never enlarges.
 class ResolutionwiseChange : public SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(double defaultAspectRation MEMBER defaultAspectRation)
+    Q_PROPERTY(double defaultAspectRation MEMBER defaultAspectRation REQUIRED)
 
 public:
-    double defaultAspectRation = 1080.0 / 1920;
+    /// The design's width over its height.
+    double defaultAspectRation = 1;
 
 protected:
     void OnEnable() override;
     void Start() override;
-    /// `factor` is the design's aspect over the canvas's.
+    /// `factor` is the design's aspect over the screen's.
     virtual void Fit(double factor) = 0;
 };
 

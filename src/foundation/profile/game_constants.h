@@ -40,7 +40,7 @@ public:
     QString gameName = "Zerinth";
     QString appleStoreUrl;
     QString webUrl;
-    QString codeShareFormat = "Let's play {0} on {2}!\nEntry: {1}\nTable code: {3}\n{4}";
+    QString codeShareFormat = "Let's play {0} on {2}!\nEntry: {1}\nTable code: {3} {4}";
     QString appShareFormat = "I'm playing Ludo and Rummy on Zerinth. Come and join me! {0}";
     double popupDuration = 0.3;
     QEasingCurve popupEase = QEasingCurve::OutBack;

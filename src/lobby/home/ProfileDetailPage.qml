@@ -26,11 +26,11 @@ Page {
 
         Item {
             width: parent.width
-            height: 380
+            height: 410
 
-            Picture { anchors.centerIn: picture; width: 560; height: 560; source: "qrc:/art/lobby/beams.svg" }
-            Avatar { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 260; UserProfilePicBinder {} }
-            Label { y: 300; width: parent.width; size: Theme.heading; heavy: true; centered: true; UserNameTextBinder {} }
+            Picture { anchors.centerIn: picture; width: 760; height: 400; fillMode: Image.Stretch; source: "qrc:/art/lobby/beams.svg" }
+            Avatar { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 260; UserProfilePicBinder {} }
+            Label { y: 336; width: parent.width; size: Theme.heading; heavy: true; centered: true; UserNameTextBinder {} }
         }
         Heading { key: "Wallets" }
         Grid {

@@ -16,14 +16,18 @@ SetupPage {
     Heading { key: "Join a friend's table" }
     CodeEntry { id: code; onSubmitted: friends.OnJoinRoomClick() }
     Heading { height: 100; key: "Or create your own" }
-    Row {
+    Grid {
         width: parent.width
-        spacing: 20
+        columns: 2
+        columnSpacing: 20
+        rowSpacing: 10
 
+        Label { leftPadding: 8; key: amount.title; size: Theme.small; color: Theme.textMuted }
+        Label { leftPadding: 8; key: players.title; size: Theme.small; color: Theme.textMuted }
         DropDown {
             id: amount
             objectName: "amount"
-            width: (parent.width - parent.spacing) / 2
+            width: (parent.width - parent.columnSpacing) / 2
             title: "Entry fee"
             prefix: "₹"
             options: ["0", "10", "25", "50", "100", "250", "500", "1000"]

@@ -17,26 +17,33 @@ Page {
             id: banner
 
             // A tall banner stacks what a low one sets side by side.
-            readonly property bool tall: height > 600
+            readonly property bool tall: height > 680
 
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: choices.top; bottomMargin: 20 }
             color: page.color
             radius: 48
 
             Spotlight {
-                anchors { fill: parent; margins: 12 }
-                anchors.leftMargin: banner.tall ? 60 : parent.width * 0.47
-                anchors.rightMargin: banner.tall ? 60 : 12
-                anchors.topMargin: banner.tall ? 230 : 12
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: strip.top; margins: 16 }
+                anchors.leftMargin: banner.tall ? 16 : parent.width * 0.48
+                anchors.topMargin: banner.tall ? 180 : 16
                 art: page.art
             }
-            Column {
-                x: banner.tall ? (parent.width - width) / 2 : 40
-                y: banner.tall ? 28 : (parent.height - height) / 2
-                width: banner.tall ? 900 : 420
+            Picture {
+                x: banner.tall ? (parent.width - width) / 2 : 44
+                y: banner.tall ? 28 : (strip.y - height) / 2 + 8
+                width: 430
+                height: 148
+                source: `qrc:/art/lobby/${page.game}_name.svg`
+            }
+            Rectangle {
+                id: strip
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+                height: 72
+                radius: 36
+                color: Qt.darker(page.color, 1.7)
 
-                Picture { width: parent.width; height: 140; source: `qrc:/art/lobby/${page.game}_name.svg` }
-                Label { width: parent.width; key: page.slogan; size: Theme.small; centered: true; wrap: true }
+                Label { anchors { fill: parent; leftMargin: 24; rightMargin: 24 } key: page.slogan; size: Theme.small; centered: true; fit: true }
             }
         },
         Column {
