@@ -1,5 +1,3 @@
-#include <private/qquickwindow_p.h>
-
 #include "foundation/identity/auth_manager.h"
 #include "foundation/kit/network_raw_image.h"
 #include "foundation/profile/profile_data.h"
@@ -151,11 +149,9 @@ TEST_F(Dashboard, BackClosesTheTopScreenAndThenAsksBeforeQuitting) {
 }
 
 TEST_F(Dashboard, AnIdleLobbyHasNothingToRepaint) {
-    QQuickWindow& window = Stage::Instance().window();
-    Wait(6);
-    window.grabWindow();
-    Wait(11);
-    EXPECT_EQ(QQuickWindowPrivate::get(&window)->dirtyItemList, nullptr);
+    // The first lag report lights the signal bars.
+    EXPECT_TRUE(RepaintsWithin(6));
+    EXPECT_FALSE(RepaintsWithin(11));
 }
 
 TEST_F(Dashboard, SharesTheAppsStorePage) {

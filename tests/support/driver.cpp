@@ -343,6 +343,12 @@ void Driver::Drag(QPoint from, QPoint to) {
     Release();
 }
 
+bool Driver::RepaintsWithin(double seconds) {
+    Window()->grabWindow();
+    Wait(seconds);
+    return QQuickWindowPrivate::get(Window())->dirtyItemList != nullptr;
+}
+
 void Driver::Shot(const QString& name, double settleSeconds) {
     Wait(settleSeconds);
     if (shotFolder.isEmpty()) return;

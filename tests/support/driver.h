@@ -86,6 +86,8 @@ public:
     void Release();
     void Drag(QPoint from, QPoint to);
 
+    /// Waits, and says whether anything on the screen would have had to be drawn again meanwhile.
+    bool RepaintsWithin(double seconds);
     /// Saves NAME.png in `shotFolder`, when there is one, after giving pop-ins time to end.
     void Shot(const QString& name, double settleSeconds = 0.5);
 

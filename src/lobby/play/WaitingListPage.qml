@@ -38,7 +38,11 @@ Page {
             width: ListView.view.width
             height: 105
             Component.onCompleted: page.source.FillCell(cell, index)
-            ListView.onReused: page.source.FillCell(cell, index)
+            ListView.onPooled: visible = false
+            ListView.onReused: {
+                visible = true
+                page.source.FillCell(cell, index)
+            }
 
             OnlinePlayerCellView { id: cell; money: fee; playerCount: seats; liveUsers: count }
             ListRow {

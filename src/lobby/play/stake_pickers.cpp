@@ -79,7 +79,8 @@ Routine UIPlayOnline::setData() {
 
 void UIPlayOnline::TakeRows(const QJsonValue& rows) {
     _amountIndex = 0;
-    if (Json::Read(rows, lstOfCreateRoomDetail)) return;
+    lstOfCreateRoomDetail.clear();
+    if (rows.isNull() || Json::Read(rows, lstOfCreateRoomDetail)) return;
     Log::Error("The tables on offer could not be read");
     lstOfCreateRoomDetail.clear();
 }
