@@ -53,8 +53,9 @@ protected:
 
     /// The scene and the switches of GameData that are on.
     static QString Mode() {
-        return Scenes::ActiveName() + (GameData::PrivateRoom ? " private" : "") + (GameData::Offline ? " offline" : "") +
-               (GameData::Robot ? " robot" : "") + (GameData::Reconnect ? " reconnect" : "");
+        return Scenes::ActiveName() + (GameData::PrivateRoom ? " private" : "") +
+               (GameData::Offline ? " offline" : "") + (GameData::Robot ? " robot" : "") +
+               (GameData::Reconnect ? " reconnect" : "");
     }
 
     static auto Table() { return std::tuple(GameData::PlayerCount, GameData::EntryFee, GameData::SelectedColor); }
@@ -77,7 +78,8 @@ TEST_F(Play, ThePickerStepsWithinItsRowsAndShowsThePrize) {
     Wait(0.1);
 
     for (const char* expected : {"100|₹360", "1.5 K |₹5,400|1.2 K ", "1.5 L|₹540,000", "20000 L|₹7,200,000,000"}) {
-        EXPECT_EQ(TextOf("fee") + "|" + TextOf("result") + (Sees("redLine") ? "|" + TextOf("offerPrice") : ""), expected);
+        EXPECT_EQ(TextOf("fee") + "|" + TextOf("result") + (Sees("redLine") ? "|" + TextOf("offerPrice") : ""),
+                  expected);
         EXPECT_EQ(Sees("offerPrice"), Sees("redLine"));
         if (CanTap("plus")) Tap("plus");
     }
