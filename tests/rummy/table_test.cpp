@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QtTest/qtesttouch.h>
+
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "rummy/seats/slots.h"
@@ -213,6 +215,35 @@ TEST_F(RummyTable, ADraggedCardIsNeverLost) {
     me.DragOnto("7C", "TD");
     me.DragOnto("KC", "TD");
     EXPECT_EQ(HandOnServer(), Shorthand::Text("TD KD 7C KC|TH KH 2C|2S 3S 8S TS JS AS"));
+}
+
+TEST_F(RummyTable, AFingerDragsTooAndAStolenTouchDiscardsNothing) {
+    // Qt would hold the moves back for the next picture, and the driver draws none.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+    Join();
+    me.Draw();
+    QWindow* window = &Stage::Instance().window();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto slide = [&](QPoint from, QPoint to) {
+        QTest::touchEvent(window, screen.get()).press(0, from);
+        for (int step = 1; step <= 6; ++step) {
+            QTest::touchEvent(window, screen.get()).move(0, from + (to - from) * step / 6);
+            Frame();
+        }
+    };
+
+    const QPoint spades = me.PointOf("8S");
+    slide(me.PointOf("7C"), spades);
+    QTest::touchEvent(window, screen.get()).release(0, spades);
+    Wait(0.3);
+    EXPECT_EQ(HandOnServer(), Shorthand::Text("2C KC|TD KD|TH KH|AS 2S 3S 8S TS JS TC 7C"));
+
+    slide(me.PointOf("2C"), PointOf(Item("openPile")));
+    QTouchEvent stolen(QEvent::TouchCancel, screen.get());
+    QCoreApplication::sendEvent(window, &stolen);
+    Wait(0.8);
+    EXPECT_EQ(me.Hand(), "KC 2C|TD KD|TH KH|AS 2S 3S 8S TS JS TC 7C");
+    EXPECT_EQ(OpenCard(), "6D");
 }
 
 TEST_F(RummyTable, LabelsFollowTheLivesOfTheWholeHand) {

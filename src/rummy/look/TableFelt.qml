@@ -11,8 +11,10 @@ Rectangle {
     // The middle of each seat, clockwise from the player's own.
     readonly property var seatCentres: [Qt.point(800, 1004), Qt.point(220, 370), Qt.point(610, 84), Qt.point(960, 84),
                                         Qt.point(1310, 84), Qt.point(1700, 370)]
+    // How far the felt and the hand grow on each side on a longer screen.
+    readonly property real stretch: Math.max(0, Math.round((width - 1920) * 0.3))
     // Where a HandLayout goes, and the middle of the free line above it.
-    readonly property rect handArea: Qt.rect(24, 650, 1872, Theme.cardHeight)
+    readonly property rect handArea: Qt.rect(24 - stretch, 650, 1872 + 2 * stretch, Theme.cardHeight)
     readonly property real messageY: 578
 
     readonly property alias cutCard: cutCard
@@ -36,7 +38,14 @@ Rectangle {
         width: 1920
         height: 1080
 
-        Picture { x: 10; y: 70; width: 1900; height: 1010; fillMode: Image.Stretch; source: "qrc:/art/rummy/table.svg" }
+        Picture {
+            x: 10 - room.stretch
+            y: 70
+            width: 1900 + 2 * room.stretch
+            height: 1010
+            fillMode: Image.Stretch
+            source: "qrc:/art/rummy/table.svg"
+        }
         // The player's own seat and buttons lie on this.
         Rectangle {
             x: (table.width - width) / 2

@@ -13,7 +13,7 @@ Item {
         objectName: "result"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.max(176, 922 - height)
-        width: 1896
+        width: Math.min(parent.width - 24, 2200)
         height: Math.max(list.height + 108, 678)
         visible: false
         radius: 48
