@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "rummy/seats/slots.h"
+#include "state/game_data.h"
 #include "support/lobby_roads.h"
 #include "support/rummy_cards.h"
 #include "support/rummy_player.h"
@@ -382,6 +383,31 @@ TEST_F(RummyTable, SeatsTurnRoundThePlayerAndFreeAgain) {
     EXPECT_TRUE(Sees("slot4 > freeSeat"));
 
     me.User().Send("user_left", {{"username", me.User().Name()}});
+    WaitForScene("Dashboard");
+}
+
+TEST_F(RummyTable, ARejoinRebuildsTheTableWithThePlayersSeatInFront) {
+    Join();
+    const QPoint front = PointOf(Item("mySeat"));
+    const QPoint opposite = PointOf(Item("slot3"));
+    SetMine({{"slot", 3}});
+    GameData::ReconnectGame(false);
+    Load("Rummy");
+    Wait(0.3);
+    EXPECT_EQ(PointOf(Item("slot3 > mySeat")), front);
+    EXPECT_EQ(PointOf(Item("slot0")), opposite);
+    EXPECT_EQ(TextOf("seatNumber"), "4");
+    EXPECT_EQ(me.Hand(), Dealt);
+    EXPECT_THAT(me.Buttons(), ElementsAre("drop"));
+    EXPECT_TRUE(CanTap("closedDeck"));
+}
+
+TEST_F(RummyTable, ThreeMissedTurnsEndInTheLobby) {
+    Join({RummyPlayer::NearlyComplete, RummyPlayer::Hopeless});
+    WaitToSee("mySeat > Missed turn", 40, 0.25);
+    EXPECT_THAT(me.Buttons(), IsEmpty());
+    WaitToSee("Timeout", 100, 0.25);
+    Tap("OK");
     WaitForScene("Dashboard");
 }
 

@@ -10,7 +10,7 @@ Rectangle {
 
     width: label.width + 72
     height: 62
-    radius: 31
+    radius: 24
     color: urgent ? Theme.gold : Qt.alpha(Theme.night, 0.7)
 
     Label {

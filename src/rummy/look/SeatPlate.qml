@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Shapes
 import Zerinth.Foundation
 
-// A seated player, centred on a badge whose colour follows from the name. The player's own seat is `wide`: it has room
-// for chips and points.
+// A seated player, centred on a badge whose colour follows from the seat number. The player's own seat is `wide`: it
+// has room for chips and points.
 Item {
     id: seat
 
     property bool wide
+    property int number: wide ? 0 : 1
     readonly property alias nameLabel: nameLabel
     readonly property alias chipsLabel: chipsLabel
     readonly property alias pointsLabel: pointsLabel
@@ -60,7 +61,7 @@ Item {
         id: badge
 
         readonly property var colors: [Theme.blue, Theme.red, Theme.purple, Theme.orange, Theme.green, Theme.amber]
-        readonly property color face: colors[Array.from(nameLabel.text).reduce((sum, letter) => sum + letter.charCodeAt(0), 0) % colors.length]
+        readonly property color face: colors[seat.number % colors.length]
 
         anchors.fill: parent
         radius: width / 2
@@ -81,6 +82,8 @@ Item {
         objectName: "turnRing"
         anchors { fill: parent; margins: -16 }
         visible: false
+        // A graphics card leaves the edges jagged without this.
+        layer { enabled: ring.visible && ring.GraphicsInfo.api !== GraphicsInfo.Software; samples: 4; smooth: true }
 
         ShapePath {
             strokeColor: Theme.night

@@ -7,6 +7,7 @@ SeatPlate {
     id: seat
     objectName: view.isSelf ? "mySeat" : "seat"
     wide: view.isSelf
+    number: parent?.number ?? 0
 
     RummyPlayerView {
         id: view
