@@ -306,6 +306,7 @@ TEST_F(Play, PassAndPlayForFourNumbersEverySeat) {
     Tap("Red & Yellow");
     Tap("4 Players");
     EXPECT_FALSE(Sees("Red & Yellow"));
+    EXPECT_EQ(TextOf("yellowName"), "Player3");
     Tap("play");
     EXPECT_EQ(Table(), std::tuple(4, 0, Color::Blue));
     EXPECT_THAT(GameData::offlineNames, ElementsAre("Player1", "Player2", "Player3", "Player4"));

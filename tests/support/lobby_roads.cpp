@@ -46,7 +46,7 @@ void PlayLudoWithRobots(Driver& driver, int players, const QString& color) {
 void PassAndPlay(Driver& driver, const QStringList& names) {
     driver.Tap("ludoPass");
     driver.Tap(Players(names.size()));
-    const QStringList inputs{"blueName", "greenName", "redName", "yellowName"};
+    const QStringList inputs{"blueName", "greenName", "yellowName", "redName"};
     for (int i = 0; i < names.size(); ++i) driver.Type(inputs[i], names[i]);
     Enter(driver, "play", "Ludo");
 }

@@ -11,7 +11,7 @@ void ChooseStake(Driver& driver, const QString& fee);
 
 void PlayLudoOnline(Driver& driver, int fee = 10, int players = 2, const QString& color = "blue");
 void PlayLudoWithRobots(Driver& driver, int players = 2, const QString& color = "blue");
-/// Two or four names, for blue, green, red and yellow in this order.
+/// Two or four names, for blue, green, yellow and red in this order.
 void PassAndPlay(Driver& driver, const QStringList& names);
 void PlayRummyOnline(Driver& driver, int pointValue = 1);
 void StartRummyTutorial(Driver& driver);

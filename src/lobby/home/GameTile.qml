@@ -20,7 +20,7 @@ Tappable {
         Spotlight {
             x: 10
             y: 8
-            width: tile.wide ? parent.width * 0.45 : parent.width - 2 * x
+            width: tile.wide ? parent.width * 0.44 : parent.width - 2 * x
             height: parent.height - (tile.wide ? 2 * y : 84)
             art: tile.art
         }
@@ -32,9 +32,9 @@ Tappable {
         }
         Label {
             id: name
-            x: tile.wide ? parent.width * 0.49 : 20
+            x: tile.wide ? parent.width * 0.47 : 20
             y: tile.wide ? 0 : parent.height - height - 12
-            width: parent.width - x - (tile.wide ? 10 : 20)
+            width: parent.width - x - 20
             height: tile.wide ? parent.height : 62
             key: tile.text
             size: tile.wide ? Theme.body : Theme.small + 2

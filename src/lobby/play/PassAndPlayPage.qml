@@ -24,7 +24,7 @@ SetupPage {
 
     UIPassAndPlay {
         id: game
-        playerNamesText: [blue.input, green.input, red.input, yellow.input]
+        playerNamesText: [blue.input, green.input, third.input, fourth.input]
         colorToggle: colors
         twoPlayerToggle: two
         blueGreenToggle: blueGreen
@@ -56,7 +56,8 @@ SetupPage {
     Heading { key: "Names" }
     Seat { id: blue; color: "blue" }
     Seat { id: green; color: "green" }
-    Seat { id: red; color: "red" }
-    Seat { id: yellow; color: "yellow"; height: Theme.touch + 20 }
+    // A pair begins with red, but at a table of four the third player sits at yellow.
+    Seat { id: third; color: two.checked ? "red" : "yellow" }
+    Seat { id: fourth; color: two.checked ? "yellow" : "red"; height: Theme.touch + 20 }
     PlayButton { onClicked: game.OnPlayButtonClick() }
 }

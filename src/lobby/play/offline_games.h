@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE void RedYellowToggle(bool isOn);
     Q_INVOKABLE void OnPlayButtonClick();
 
-    /// The inputs of blue, green, red and yellow. Each is dimmed through its parent.
+    /// The four name inputs, in the order of the players. Each is dimmed through its parent.
     QList<QQuickItem*> playerNamesText;
     QQuickItem* colorToggle = nullptr;
     QQuickItem* twoPlayerToggle = nullptr;
