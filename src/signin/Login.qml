@@ -127,7 +127,7 @@ Scene {
                     width: parent.width
                     text: "Playing for money is allowed where I live, and I understand its risks."
                 }
-                Note { objectName: "version"; text: "v" + Qt.application.version; size: Theme.tiny; height: 50 }
+                Note { objectName: "version"; size: Theme.tiny; height: 50; VersionTextBinder {} }
             }
         }
     }
