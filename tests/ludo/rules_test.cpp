@@ -117,7 +117,7 @@ TEST_F(OfflineRules, ARollHintsTheTokensThatCanMoveAndWhatTheyWouldCapture) {
         for (int id = 0; id < 4; ++id) {
             const TokenPtr token = TokenOf(0, id);
             EXPECT_EQ(token->hint ? token->hintData->position : -1, targets[id]) << face;
-            if (token->hint) EXPECT_EQ(token->hintData->killTokenId, id == 1 ? victim : -1) << face;
+            EXPECT_EQ(token->hint ? token->hintData->killTokenId : -1, id == 1 ? victim : -1) << face;
         }
         EXPECT_EQ(OnTurn(), "0");
     }

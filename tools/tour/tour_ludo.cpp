@@ -1,12 +1,13 @@
 #include "platform/preferences.h"
-#include "state/game_data.h"
+#include "support/lobby_roads.h"
+#include "support/ludo_friend.h"
 #include "support/ludo_player.h"
 #include "tour.h"
 
 TEST_F(Tour, LudoAgainstRobots) {
     LudoPlayer ludo(*this);
-    GameData::PlayWithRobot(4);
-    Load("Ludo");
+    SignInAsGuest();
+    LobbyRoads::PlayLudoWithRobots(*this, 4);
     Shot("ludo-start");
     ludo.Arrange({{0, 9, 20, 54}, {0, 0, 35, 12}, {57, 13, 0, 53}, {0, 1, 1, 30}});
     Shot("ludo-stacks", 1.5);
@@ -25,15 +26,63 @@ TEST_F(Tour, LudoAgainstRobots) {
 
 TEST_F(Tour, LudoPassAndPlay) {
     LudoPlayer ludo(*this);
-    GameData::PassAndPlay(2, {"Asha", "Vikramaditya Rathore"});
-    GameData::SelectedColor = Ludo::Data::Color::Red;
-    StartWith("Item {}");
+    SignInAsGuest();
     Preferences::SetString("Character", "Tiger");
-    Load("Ludo");
+    LobbyRoads::PassAndPlay(*this, {"Asha", "Vikramaditya", "Meera", "Kabir"});
     ludo.Roll(2);
     Shot("ludo-pass-and-play", 2);
-    ludo.Arrange({{3, 0, 0, 22}, {57, 57, 57, 56}});
-    ludo.Roll(1);
+    ludo.Arrange({{3, 0, 0, 22}, {57, 57, 57, 56}, {57, 57, 57, 56}, {57, 57, 57, 56}});
+    for (int finisher = 0; finisher < 3; ++finisher) ludo.Roll(1);
     WaitToSee("passAndPlay");
     Shot("ludo-ranking");
+}
+
+TEST_F(Tour, LudoOnline) {
+    LudoPlayer ludo(*this);
+    SignInAsGuest();
+    LobbyRoads::PlayLudoOnline(*this, 50, 4, "red");
+    Shot("ludo-waiting");
+    WaitToSee("countDown");
+    Shot("ludo-count-down");
+    WaitToSee("seat0 > chips > 950");
+    Shot("ludo-boot", 0.9);
+    const double until = FrameClock::Time() + 240;
+    ludo.PlayUntil([&] { return FrameClock::Time() > until && CanTap("dice"); });
+    Shot("ludo-online", 3);
+    ludo.PlayUntil([this] { return Sees("result"); });
+    Shot("ludo-online-result");
+}
+
+TEST_F(Tour, LudoWithFriends) {
+    SignInAsGuest();
+    LudoFriend meera(*this, "Meera"), kabir(*this, "Kabir", "Ninja");
+    const QString code = LobbyRoads::CreateLudoTable(*this, 100, 4);
+    LobbyRoads::JoinOwnTable(*this);
+    WaitToSee("waitingSeat");
+    meera.Join(code);
+    Shot("ludo-private-waiting");
+    Tap("Friends");
+    Shot("ludo-friends");
+    Back();
+    kabir.Join(code);
+    Tap("Start Game");
+    WaitToSee("prompt");
+
+    Tap("openChat");
+    Type("message", "Good luck, you two!");
+    Shot("ludo-chat");
+    Tap("send");
+    meera.Say("You will need it more than we do. Watch my sixes!");
+    kabir.Emote("laugh");
+    Shot("ludo-chat-bubbles");
+
+    kabir.Leave();
+    Shot("ludo-player-left", 13);
+    server->zone.SetReachable(false);
+    server->zone.CutConnections();
+    Shot("ludo-reconnecting");
+    server->zone.SetReachable(true);
+    meera.Leave();
+    WaitToSee("win");
+    Shot("ludo-win");
 }

@@ -1,0 +1,349 @@
+#include "engine/widgets.h"
+#include "foundation/profile/game_defaults.h"
+#include "ludo/chat/private_room.h"
+#include "ludo/ludo_controller.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "support/lobby_roads.h"
+#include "support/ludo_friend.h"
+#include "support/ludo_player.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class LudoOnline : public Driver {
+protected:
+    void SetUp() override { SignInAsGuest(); }
+    void TearDown() override { EXPECT_TRUE(server->store.ledger.Check().AddsUp()); }
+
+    void JoinHouseGame(std::deque<int> dice = {}) {
+        server->ludoDice.script = std::move(dice);
+        LobbyRoads::PlayLudoOnline(*this, 10, 2);
+        WaitForMyRoll();
+    }
+
+    void OpenPrivateTable(int players) {
+        code = server->store.privateTables.Create({Server::Game::Ludo, OwnAccount().id, players, 10});
+        GameData::PlayWithFriend(code, players, 10);
+        Load("Ludo");
+        WaitToSee("waitingSeat");
+    }
+
+    void WaitForMyRoll() {
+        WaitFor([this] { return CanTap("seat0 > dice"); }, 30, 0.1);
+    }
+
+    Server::User& Me() { return *server->zone.FindUser(LudoPlayer::Me()->playerId().Value); }
+    Server::Ludo::LudoTable& Table() { return static_cast<Server::Ludo::LudoTable&>(*server->tables.TableOf(Me())); }
+
+    void ExpectTheServersBoard() {
+        ludo.WaitForRest();
+        std::map<int, LudoPlayer::Positions> shown;
+        for (const LudoEntity* player : LudoPlayer::Players()) {
+            shown[player->slot().value] = LudoPlayer::PositionsOf(player);
+        }
+        EXPECT_EQ(shown, Table().GetBoard().players);
+        EXPECT_THAT(LudoPlayer::Misplaced(), IsEmpty());
+    }
+
+    void PlayForAWhile() {
+        const double until = FrameClock::Time() + 90;
+        ludo.PlayUntil([&] { return FrameClock::Time() > until && CanTap("seat0 > dice"); });
+    }
+
+    int LitDots(const QString& seat) {
+        const auto isLit = [](const QQuickItem* dot) { return dot->property("color").value<QColor>().red() > 200; };
+        return std::ranges::count_if(Items(seat + " > timeoutDot"), isLit);
+    }
+
+    LudoPlayer ludo{*this};
+    QString code;
+};
+
+}  // namespace
+
+TEST_F(LudoOnline, APublicTableWaitsCountsDownCollectsTheBootAndStarts) {
+    GameDefaults::_vibration = true;
+    Preferences::SetString("Character", "Tiger");
+    LobbyRoads::PlayLudoOnline(*this, 25, 2);
+    EXPECT_TRUE(Sees("Joining public room.."));
+    WaitToSee("waitingSeat > " + OwnAccount().name);
+    EXPECT_EQ(Items("waitingSeat").size(), 2);
+    EXPECT_FALSE(Sees("Start Game") || Sees("Joining public room.."));
+
+    WaitToSee("Game will start in 3 seconds..");
+    EXPECT_FALSE(Sees("waitingRoom") || Sees("waitingForPlayers") || sounds.contains("friend_join_room"));
+    EXPECT_EQ(TextOf("roomFee"), "Room Fee: ₹25");
+    EXPECT_EQ(Me().Variables().Get("characterName"), "Tiger");
+
+    WaitToSee("pot > ₹20");
+    WaitToSee("pot > ₹50");
+    EXPECT_THAT(sounds, Contains("collect_coins"));
+    EXPECT_EQ(TextOf("seat0 > chips"), "975");
+    WaitForMyRoll();
+    EXPECT_EQ(TextOf("seat0 > turnTimer"), "15");
+    EXPECT_EQ(device->vibrations, 1);
+    EXPECT_FALSE(Sees("countDown"));
+}
+
+TEST_F(LudoOnline, ThreeMissedTurnsEndTheGameAndLeadToTheLobby) {
+    JoinHouseGame();
+    WaitToSee("seat0 > turnTimer > 6");
+    EXPECT_THAT(sounds.last(2), ElementsAre("be_quick", "timer_alert"));
+    WaitFor([this] { return LitDots("seat0") == 2; }, 60, 0.25);
+    EXPECT_EQ(LitDots("seat2"), 0);
+    WaitToSee("Timeout", 60, 0.25);
+    Tap("OK");
+    WaitForScene("Dashboard");
+    EXPECT_EQ(OwnAccount().wallets.Total(), 990);
+}
+
+TEST_F(LudoOnline, ChangingTableJoinsAnotherOfTheSameStake) {
+    JoinHouseGame();
+    const QString first = TextOf("roomCode");
+    Tap("changeTable");
+    Tap("Yes");
+    WaitToSee("waitingRoom");
+    WaitForMyRoll();
+    EXPECT_NE(TextOf("roomCode"), first);
+    EXPECT_EQ(TextOf("roomFee"), "Room Fee: ₹10");
+    EXPECT_EQ(TextOf("seat0 > chips"), "980");
+}
+
+TEST_F(LudoOnline, AfterARestartThePlayerRejoinsAndChangeTableLeadsToTheLobby) {
+    JoinHouseGame({6, 3, 6, 4});
+    PlayForAWhile();
+    WaitFor([this] { return LitDots("seat0") == 1; }, 20, 0.25);
+    WaitForMyRoll();
+
+    Start();
+    WaitForScene("Ludo");
+    WaitForMyRoll();
+    EXPECT_FALSE(Sees("waitingRoom"));
+    EXPECT_EQ(LitDots("seat0"), 1);
+    ExpectTheServersBoard();
+    PlayForAWhile();
+    ExpectTheServersBoard();
+
+    Tap("changeTable");
+    Tap("Yes");
+    WaitForScene("Dashboard");
+}
+
+TEST_F(LudoOnline, ACutConnectionResumesToTheServersState) {
+    JoinHouseGame({6, 3, 6, 4});
+    for (const double outage : {0.0, 3.0, 22.0}) {
+        SCOPED_TRACE(outage);
+        PlayForAWhile();
+        server->zone.SetReachable(false);
+        Tap("seat0 > dice");
+        server->zone.CutConnections();
+        WaitToSee("noInternet");
+        Wait(outage, 0.25);
+        server->zone.SetReachable(true);
+        WaitFor([this] { return !Sees("noInternet"); });
+        PlayForAWhile();
+        ExpectTheServersBoard();
+    }
+}
+
+TEST_F(LudoOnline, AConnectionLostForGoodGoesThroughSignInBackToTheTable) {
+    JoinHouseGame({6, 3, 6, 4});
+    PlayForAWhile();
+    server->zone.SetResumingRefused(true);
+    server->zone.CutConnections();
+    WaitForScene("Login");
+    WaitForScene("Ludo");
+    WaitForMyRoll();
+    ExpectTheServersBoard();
+}
+
+TEST_F(LudoOnline, ARollOrAMoveThatComesTooLateIsTakenBack) {
+    JoinHouseGame({1, 6});
+    const DiceView& dice = *LudoPlayer::Me()->ludoPlayerView().value->diceView;
+    const auto missTheTurn = [this] {
+        server->zone.SetLag(1);
+        server->Step(15);
+    };
+    missTheTurn();
+    Tap("seat0 > dice");
+    server->zone.SetLag(0);
+    WaitToSee("It is not your turn to roll.");
+    WaitFor([&] { return dice.diceImage->isVisible(); }, 3);
+
+    Tap("seat0 > dice");
+    WaitToSee("Tap a token to move");
+    missTheTurn();
+    ludo.TapToken(LudoPlayer::Me(), 2);
+    EXPECT_EQ(LudoPlayer::PositionsOf(LudoPlayer::Me())[2], 1);
+    server->zone.SetLag(0);
+    WaitToSee("It is not your turn to move.");
+    WaitForMyRoll();
+    ExpectTheServersBoard();
+}
+
+TEST_F(LudoOnline, ALoneHintSentTwiceGivesOneMoveRequest) {
+    JoinHouseGame({6, 2});
+    Tap("seat0 > dice");
+    ludo.TapToken(LudoPlayer::Me(), 0);
+    Tap("seat0 > dice");
+    WaitFor([] { return LudoPlayer::Me()->isMoveToken(); });
+    LudoPlayer::Me()->ReplaceTokens(Ludo::TokenList(LudoPlayer::Me()->tokens().Value));
+    WaitForMyRoll();
+    EXPECT_EQ(log.filter("Extension Request: control.move_token").size(), 2);
+    EXPECT_THAT(LudoPlayer::PositionsOf(LudoPlayer::Me()), ElementsAre(3, 0, 0, 0));
+}
+
+TEST_F(LudoOnline, BadInputIsLoggedAndTheTableGoesOn) {
+    JoinHouseGame({6});
+    const SFSObject hintWithoutData{{"id", 0},      {"position", 0}, {"prevPosition", 0},
+                                    {"hint", true}, {"move", false}, {"delayCount", 0}};
+    Me().SetVariables({{"slot", 7},
+                       {"lastDiceNumber", 9},
+                       {"enableRoll", "no"},
+                       {"tokens", SFSArray{hintWithoutData}},
+                       {"mood", "fine"}});
+    Table().GetRoom().SetVariables({{"boot", "free"}});
+    Me().Send("notification");
+    Me().Send("notification", {{"game-state", "Dancing"}});
+    Me().Send("user_leaved", {{"username", "nobody"}});
+    Me().Send("send_emoji", {{"username", "nobody"}, {"data", SFSObject{{"isTextEmoji", true}, {"text", "Boo"}}}});
+    Me().Send("send_emoji", {{"username", Me().Name()}, {"data", 5}});
+    Me().Send("send_emoji", {{"username", Me().Name()}, {"data", SFSObject{{"emojiId", "../board"}}}});
+    Wait(0.2);
+
+    EXPECT_EQ(log.filter("Bad Variable").size(), 5);
+    EXPECT_THAT(log, Contains("Unhandled Variable [Name:mood, Value:fine]"));
+    EXPECT_EQ(log.filter("Message dropped").size(), 2);
+    EXPECT_THAT(Item("emojiFlights")->childItems(), IsEmpty());
+    Tap("seat0 > dice");
+    ludo.TapToken(LudoPlayer::Me(), 1);
+    WaitForMyRoll();
+    ExpectTheServersBoard();
+}
+
+TEST_F(LudoOnline, AnErrorLeadsToTheLobbyOnlyWhenItSaysSoAndOnlyFromItsOwnTable) {
+    JoinHouseGame();
+    Me().Send("error", {{"message", "Not now"}});
+    WaitToSee("Not now");
+    Wait(3);
+    Me().Send("error", {{"message", "Closing"}, {"back_to_lobby", true}});
+    WaitToSee("Closing");
+    Component<Ludo::InputManager>()->OnChangeTable();
+    WaitToSee("waitingRoom");
+    WaitForMyRoll();
+
+    Me().Send("error", {{"message", "Closing"}, {"back_to_lobby", false}});
+    Wait(1.8);
+    EXPECT_EQ(Scenes::ActiveName(), "Ludo");
+    WaitForScene("Dashboard", 1);
+}
+
+TEST_F(LudoOnline, TheLabelsFollowTheRoomAndAnOldPotNeverStays) {
+    OpenPrivateTable(2);
+    Server::Room& room = Table().GetRoom();
+    for (const auto& [seconds, shown] : {std::pair{75, "01:15"}, {3661, "01:01"}, {-4, "00:00"}}) {
+        room.SetVariables({{"time", seconds}});
+        WaitToSee(QString("clock > ") + shown);
+    }
+    EXPECT_EQ(TextOf("roomCode"), "Room Code: " + code);
+
+    room.SetVariables({{"amount", 5000}});
+    WaitToSee("pot > ₹1,250");
+    room.SetVariables({{"amount", 0}});
+    Wait(3);
+    EXPECT_EQ(TextOf("pot"), "₹0");
+
+    room.SetVariables({{"amount", 30}});
+    WaitToSee("pot > ₹7");
+    room.Broadcast("notification", {{"game-state", "Result"}, {"time", 0}});
+    Wait(3);
+    EXPECT_EQ(TextOf("pot"), "--");
+}
+
+TEST_F(LudoOnline, TheWaitingScreenFollowsWhoComesAndGoesAndListsFriends) {
+    LudoFriend meera(*this, "Meera");
+    OpenPrivateTable(4);
+    const QString me = OwnAccount().name;
+    Tap("Start Game");
+    WaitToSee("Wait for a friend to join.");
+    meera.Join(code);
+    Wait(0.2);
+    const auto seated = [this] {
+        QStringList names;
+        for (QQuickItem* seat : Items("waitingSeat")) names << Text(Find<UIWaitPrivateRoomPlayer>(seat)->playerNameText);
+        return names;
+    };
+    EXPECT_THAT(seated(), ElementsAre(me, "Meera", "", ""));
+    EXPECT_THAT(sounds, Contains("friend_join_room"));
+    meera.Leave();
+    Wait(0.2);
+    EXPECT_THAT(seated(), ElementsAre(me, "", "", ""));
+    EXPECT_EQ(Items("inviteFacebook").size(), 2);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Tap("Friends");
+        Wait(0.5);
+        EXPECT_EQ(Items("friend").size(), Settings::Texts("providers.facebookFriends").size());
+        Tap("Invite");
+        EXPECT_TRUE(Sees("Coming soon..."));
+        Back();
+    }
+    Back();
+    WaitForScene("Dashboard");
+}
+
+TEST_F(LudoOnline, SeatsFollowTheOwnSlotAndOneWhoLeavesIsTakenOffTheBoard) {
+    LudoFriend meera(*this, "Meera"), kabir(*this, "Kabir", "Dragon");
+    code = server->store.privateTables.Create({Server::Game::Ludo, meera.Account().id, 3, 10});
+    meera.Join(code);
+    kabir.Join(code);
+    LobbyRoads::JoinLudoByCode(*this, code);
+    WaitForMyRoll();
+    // The own slot is 1, between Meera's 0 and Kabir's 2.
+    EXPECT_EQ(TextOf("seat1 > name"), "Kabir");
+    EXPECT_EQ(TextOf("seat3 > name"), "Meera");
+    PlayForAWhile();
+    ExpectTheServersBoard();
+
+    QQuickItem* token = LudoPlayer::TokenItem(LudoPlayer::Player(kabir.Id()), 0);
+    kabir.Leave();
+    WaitToSee("seat1 > Left the table");
+    EXPECT_EQ(token->opacity(), 0);
+    ExpectTheServersBoard();
+    meera.Leave();
+    WaitToSee("prize > 27");
+}
+
+TEST_F(LudoOnline, EachSeatsBubbleHidesFourSecondsAfterItsOwnLastMessage) {
+    LudoFriend meera(*this, "Meera");
+    OpenPrivateTable(2);
+    meera.Join(code);
+    Tap("openChat");
+    Type("message", "   ");
+    Tap("send");
+    EXPECT_TRUE(Sees("Enter message!"));
+    Type("message", "<b>Hello</b>");
+    Tap("send");
+    WaitToSee("seat0 > bubble > <b>Hello</b>");
+    EXPECT_FALSE(Sees("chat"));
+
+    meera.Say("Hi");
+    Wait(2);
+    meera.Say("Good luck");
+    Wait(2.3);
+    EXPECT_FALSE(Sees("seat0 > bubble"));
+    EXPECT_EQ(TextOf("seat2 > bubble"), "Good luck");
+    Wait(2);
+    EXPECT_FALSE(Sees("bubble"));
+
+    Tap("openChat");
+    Tap("cool");
+    WaitToSee("emojiFlights > cool");
+    Wait(2.3);
+    EXPECT_THAT(Item("emojiFlights")->childItems(), IsEmpty());
+    EXPECT_EQ(meera.heard.back().Get("emojiId"), "cool");
+}
