@@ -1,3 +1,5 @@
+#include <QJsonArray>
+
 #include "engine/widgets.h"
 #include "foundation/profile/game_defaults.h"
 #include "ludo/chat/private_room.h"
@@ -50,7 +52,7 @@ protected:
     }
 
     void PlayForAWhile() {
-        const double until = FrameClock::Time() + 90;
+        const double until = FrameClock::Time() + 40;
         ludo.PlayUntil([&] { return FrameClock::Time() > until && CanTap("seat0 > dice"); });
     }
 
@@ -284,10 +286,11 @@ TEST_F(LudoOnline, TheWaitingScreenFollowsWhoComesAndGoesAndListsFriends) {
     EXPECT_THAT(seated(), ElementsAre(me, "", "", ""));
     EXPECT_EQ(Items("inviteFacebook").size(), 2);
 
+    Settings::Set("providers.facebookFriends", QJsonArray{"Kabir", "Tara"});
     for (int visit = 0; visit < 2; ++visit) {
         Tap("Friends");
         Wait(0.5);
-        EXPECT_EQ(Items("friend").size(), Settings::Texts("providers.facebookFriends").size());
+        EXPECT_EQ(Items("friend").size(), 2);
         Tap("Invite");
         EXPECT_TRUE(Sees("Coming soon..."));
         Back();

@@ -1,4 +1,7 @@
+#include <QJsonArray>
+
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "support/lobby_roads.h"
 #include "support/ludo_friend.h"
 #include "support/ludo_player.h"
@@ -61,6 +64,7 @@ TEST_F(Tour, LudoWithFriends) {
     WaitToSee("waitingSeat");
     meera.Join(code);
     Shot("ludo-private-waiting");
+    Settings::Set("providers.facebookFriends", QJsonArray{"Kabir", "Tara Menon", "Veer Singh"});
     Tap("Friends");
     Shot("ludo-friends");
     Back();

@@ -34,7 +34,7 @@ Dialog {
             visible: list.container.children.length === 0
             iconName: "users"
             text: "No friends to show"
-            hint: "Your Facebook friends who play Zerinth appear here."
+            hint: "Facebook friends who play appear here."
         }
     }
 }

@@ -21,7 +21,7 @@ Page {
 
         objectName: "waitingSeat"
         width: 440
-        height: invites ? 440 : 360
+        height: invites ? 460 : 360
         visible: false
         color: name.text ? Theme.surfaceLight : Theme.well
 
@@ -34,17 +34,17 @@ Page {
             room: card.room
         }
         Column {
-            anchors.centerIn: parent
+            anchors { centerIn: parent; verticalCenterOffset: 10 }
             width: parent.width - 48
-            spacing: 18
+            spacing: 28
 
             Avatar {
                 id: avatar
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 190
+                width: 170
                 ring: name.text ? Theme.gold : Theme.outline
 
-                Spinner { anchors.centerIn: parent; width: 236; visible: !name.text }
+                Spinner { anchors.centerIn: parent; width: 222; visible: !name.text }
             }
             Label { id: name; width: parent.width; visible: text !== ""; heavy: true; centered: true; fit: true }
             Label { width: parent.width; visible: !name.visible; key: "Waiting.."; color: Theme.textMuted; centered: true }

@@ -75,7 +75,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
 
-                Label { text: "₹"; size: Theme.huge; color: Theme.gold; heavy: true }
+                Label { visible: prize.text !== "--"; text: "₹"; size: Theme.huge; color: Theme.gold; heavy: true }
                 Label { id: prize; objectName: "prize"; size: Theme.huge; color: Theme.gold; heavy: true }
             }
         }

@@ -132,7 +132,7 @@ Item {
                 objectName: "name"
                 width: parent.width
                 height: 66
-                size: 34
+                size: 32
                 minimumPixelSize: 26
                 fontSizeMode: Text.Fit
                 wrapMode: Text.WordWrap
