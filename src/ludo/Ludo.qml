@@ -76,7 +76,7 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             height: Theme.touch
             visible: false
-            key: mode.robot ? "Play with Robots" : "Pass & Play"
+            key: mode.robot ? "Vs Computer" : "Pass & Play"
             size: Theme.heading
             color: Theme.gold
             heavy: true

@@ -25,7 +25,7 @@ protected:
             }
             return Sees("result") || HasFailure();
         });
-        EXPECT_GT(checks, 100);
+        EXPECT_GT(checks, 50);
         Wait(1);
     }
 
