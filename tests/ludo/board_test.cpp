@@ -140,9 +140,9 @@ TEST_F(LudoBoard, ATapGoesToTheNearestOfTwoNeighboursAndOneRollMovesOneToken) {
         // Both buttons cover this point, and the second tap comes within the same frame.
         const QPoint near = PointOf(token(tapped), {0.5, tapped == 0 ? 0.2 : 0.8});
         QQuickItem* other = Find<TokenView>(token(1 - tapped))->button;
-        const auto tapOther = QObject::connect(Find<TokenView>(token(tapped))->button, &QQuickItem::enabledChanged,
-                                               other, [=] { QMetaObject::invokeMethod(other, "clicked"); },
-                                               Qt::QueuedConnection);
+        const auto tapOther = QObject::connect(
+            Find<TokenView>(token(tapped))->button, &QQuickItem::enabledChanged, other,
+            [=] { QMetaObject::invokeMethod(other, "clicked"); }, Qt::QueuedConnection);
         TapAt(near);
         QObject::disconnect(tapOther);
         ludo.WaitForRest();
@@ -240,7 +240,8 @@ TEST_F(LudoBoard, WhatWasPendingEndsWithTheScene) {
         EXPECT_FALSE(Player(1)->hasLastDiceNumber());
         EXPECT_THAT(LudoPlayer::PositionsOf(Player(0)), ElementsAre(0, 0, 0, 0));
     }
-    EXPECT_THAT(log, Not(Contains(testing::ResultOf([](const QString& line) { return line.contains("dropped"); }, true))));
+    EXPECT_THAT(log,
+                Not(Contains(testing::ResultOf([](const QString& line) { return line.contains("dropped"); }, true))));
 }
 
 TEST_F(LudoBoard, ThreePlayersAreRankedOnlyWhenOneIsLeftAndCanPlayAgain) {

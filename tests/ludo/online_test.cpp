@@ -95,7 +95,10 @@ TEST_F(LudoOnline, ThreeMissedTurnsEndTheGameAndLeadToTheLobby) {
     JoinHouseGame();
     WaitToSee("seat0 > turnTimer > 6");
     EXPECT_THAT(sounds.last(2), ElementsAre("be_quick", "timer_alert"));
+    const AudioSource& music = *Contexts::sharedInstance().ludo.teenPattiRefs().value.musicAudioSource;
+    EXPECT_TRUE(music.IsPlaying() && music.volume() > 0);
     WaitFor([this] { return LitDots("seat0") == 2; }, 60, 0.25);
+    EXPECT_EQ(music.volume(), 0);
     EXPECT_EQ(LitDots("seat2"), 0);
     WaitToSee("Timeout", 60, 0.25);
     Tap("OK");
@@ -276,7 +279,8 @@ TEST_F(LudoOnline, TheWaitingScreenFollowsWhoComesAndGoesAndListsFriends) {
     Wait(0.2);
     const auto seated = [this] {
         QStringList names;
-        for (QQuickItem* seat : Items("waitingSeat")) names << Text(Find<UIWaitPrivateRoomPlayer>(seat)->playerNameText);
+        for (QQuickItem* seat : Items("waitingSeat"))
+            names << Text(Find<UIWaitPrivateRoomPlayer>(seat)->playerNameText);
         return names;
     };
     EXPECT_THAT(seated(), ElementsAre(me, "Meera", "", ""));

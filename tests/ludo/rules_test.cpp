@@ -25,7 +25,8 @@ protected:
             const QString id = QString::number(index);
             TokenList tokens;
             for (const int position : positions) {
-                tokens << std::make_shared<Token>(Token{.id = int(tokens.size()), .playerId = id, .position = position});
+                tokens << std::make_shared<Token>(
+                    Token{.id = int(tokens.size()), .playerId = id, .position = position});
             }
             LudoEntity* player = contexts.ludo.CreateEntity();
             player->isPlayer(true);
@@ -92,9 +93,9 @@ TEST_F(OfflineRules, TheDiceNeverStacksOwnTokensInTheOpenNorShowsAThirdSix) {
         QList<int> earlierRolls;
         QList<int> faces;
     } cases[] = {
-        {{10, 13, 0, 0}, {}, {1, 2, 4, 5, 6}},    {{10, 14, 0, 0}, {}, {1, 2, 3, 4, 5, 6}},
-        {{20, 24, 30, 0}, {}, {1, 2, 3, 5}},      {{0, 4, 50, 53}, {}, {1, 2, 3, 4, 5, 6}},
-        {{2, 3, 6, 8}, {}, {1, 2, 3, 4, 5, 6}},   {{0, 0, 0, 0}, {3, 6, 6}, {1, 2, 3, 4, 5}},
+        {{10, 13, 0, 0}, {}, {1, 2, 4, 5, 6}},         {{10, 14, 0, 0}, {}, {1, 2, 3, 4, 5, 6}},
+        {{20, 24, 30, 0}, {}, {1, 2, 3, 5}},           {{0, 4, 50, 53}, {}, {1, 2, 3, 4, 5, 6}},
+        {{2, 3, 6, 8}, {}, {1, 2, 3, 4, 5, 6}},        {{0, 0, 0, 0}, {3, 6, 6}, {1, 2, 3, 4, 5}},
         {{0, 0, 0, 0}, {6, 6, 1}, {1, 2, 3, 4, 5, 6}}, {{2, 3, 5, 7}, {6, 6}, {6}},
     };
     for (const auto& [positions, earlierRolls, faces] : cases) {
@@ -197,7 +198,8 @@ TEST(TokenList, AMergeKeepsUnchangedRecordsAndMovesChangedOnesToTheEnd) {
 
 TEST(TokenList, TokensThatDoNotFitTheBoardAreRefused) {
     const auto hinted = [](int position, int victim) {
-        const SFSObject hint{{"position", position}, {"prevPosition", 0}, {"killTokenId", victim}, {"killPlayerId", ""}};
+        const SFSObject hint{
+            {"position", position}, {"prevPosition", 0}, {"killTokenId", victim}, {"killPlayerId", ""}};
         return SFSObject(WireToken(1).Put("hint", true).Put("hintData", hint));
     };
     EXPECT_TRUE(ReadTokens(SFSArray{WireToken(0), hinted(57, 3)}));

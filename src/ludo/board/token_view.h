@@ -46,6 +46,7 @@ public:
     Tween moveTween;
     /// Takes the token to its place in a stack.
     Tween mergeTween;
+    QQuickItem* txtDebugPosition = nullptr;
     QQuickItem* canvasGroup = nullptr;
     QQuickItem* button = nullptr;
     SpriteAtlasAnimator* animator = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/scene_component.h"
 #include "foundation/kit/network_raw_image.h"
 
+class GameConstants;
 class LudoEntity;
 
 /// The buttons of the waiting screen.
@@ -21,6 +22,7 @@ public:
     Q_INVOKABLE void OnShareWhatsAppButtonClick();
     Q_INVOKABLE void OnShareButtonClick() {}
 
+    const GameConstants* gameConstants = nullptr;
     QQuickItem* facebookInvitePanel = nullptr;
 };
 
