@@ -71,7 +71,7 @@ TEST_F(LudoGames, FourPlayersAgainstRobots) {
 }
 
 TEST_F(LudoGames, PassAndPlay) {
-    LobbyRoads::PassAndPlay(*this, {"Blue", "Green", "Red", "Yellow"});
+    LobbyRoads::PassAndPlay(*this, {"Blue", "Green", "Yellow", "Red"});
     Frame();
     for (const LudoEntity* player : LudoPlayer::Players()) {
         EXPECT_EQ(player->playerName().value, player->ludoPlayerView().value->colorName());
