@@ -174,7 +174,8 @@ STATES = {
 }
 
 
-def figure(name, paint, pose):
+def figure(name, paint, pose, rimmed=False):
+    """A white rim sets the figure off from squares of its own colour."""
     character = CHARACTERS[name]
 
     def arm(x, angle):
@@ -190,7 +191,8 @@ def figure(name, paint, pose):
         transform=f"translate(0 {-pose.lift}) rotate({pose.tilt} 64 100)")
     stand = (oval(64, 110, 39, 17, INK, opacity=0.3) + oval(64, 106, 36, 16.5, WHITE, stroke=INK, stroke_width=2.2)
              + oval(64, 105.5, 30.5, 12, paint.base))
-    return svg(128, 128, stand, body, pose.extra, defs=[downward("team", paint.light, paint.base, paint.base)])
+    rim = body.replace(f'stroke="{INK}" stroke-width="2.6"', f'stroke="{WHITE}" stroke-width="10"') * rimmed
+    return svg(128, 128, rim, stand, body, pose.extra, defs=[downward("team", paint.light, paint.base, paint.base)])
 
 
 def emoji(*features, skin=("#ffe36b", "#ffb21e"), edge="#c97a00"):
@@ -301,7 +303,7 @@ def pictures():
         for color, paint in PAINTS.items():
             for state, poses in STATES.items():
                 for index, pose in enumerate(poses):
-                    yield f"characters/{name}/{color}/{state}/{index:02}", figure(name, paint, pose)
+                    yield f"characters/{name}/{color}/{state}/{index:02}", figure(name, paint, pose, True)
 
 
 if __name__ == "__main__":

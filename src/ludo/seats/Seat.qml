@@ -98,7 +98,7 @@ Item {
 
             SequentialAnimation on scale {
                 running: ring.visible
-                loops: Animation.Infinite
+                loops: 3
 
                 NumberAnimation { to: 1.08; duration: 450; easing.type: Easing.InOutSine }
                 NumberAnimation { to: 1; duration: 450; easing.type: Easing.InOutSine }
@@ -164,9 +164,10 @@ Item {
             visible: seat.canRoll
             name: "pointer"
 
+            // It comes to rest, so that a table left waiting is not redrawn for ever.
             SequentialAnimation on bob {
                 running: pointer.visible
-                loops: Animation.Infinite
+                loops: 20
 
                 NumberAnimation { to: 16; duration: 350; easing.type: Easing.OutQuad }
                 NumberAnimation { to: 0; duration: 350; easing.type: Easing.InQuad }
