@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+#include "account/desktop/desktop_pictures.h"
 #include "engine/scene_objects.h"
 #include "foundation/widgets/ui.h"
 #include "platform/desktop.h"
@@ -31,6 +32,7 @@ void App::UseDesktopServices() {
     Platform::push = std::make_shared<DesktopPushMessaging>();
     Platform::permissions = std::make_shared<DesktopPermissions>();
     Platform::android = std::make_shared<DesktopAndroidBridge>();
+    Platform::pictures = std::make_shared<DesktopPictureSource>();
     Platform::shareSheet = std::make_shared<DesktopShareSheet>();
     Platform::facebook = std::make_shared<StandInFacebook>();
     Platform::google = std::make_shared<StandInGoogle>();

@@ -30,6 +30,7 @@ Scene {
         onRummyOnlineClicked: Pickers.ShowRummy(true)
         onRummyFriendsClicked: rummyFriends.Open()
         onRummyTutorialClicked: Pickers.StartTutorial()
+        onAccountClicked: account.Open()
         onShareClicked: mainMenu.OnShareButtonClick()
     }
 
@@ -47,6 +48,7 @@ Scene {
             }
         }
         LazyPanel { id: profileDetails; ProfileDetailPage {} }
+        LazyPanel { id: account; source: "home/AccountMenu.qml" }
 
         LazyPanel { objectName: "UIPlayOnline"; LudoPicker { tableDialog: privateTable; onWaitingListClicked: waiting.Show() } }
         LazyPanel { objectName: "RummyPlayOnline"; RummyPicker { tableDialog: privateTable } }

@@ -120,6 +120,17 @@ public:
     virtual void Share(QObject* owner, const ShareRequest& request, std::function<void(bool shared)> done = {}) = 0;
 };
 
+class PictureSource {
+public:
+    /// Takes the path of a picture file, or an empty text when there is none.
+    using Callback = std::function<void(const QString&)>;
+
+    virtual ~PictureSource() = default;
+    virtual void PickFromGallery(QObject* owner, const QString& title, const QString& mimeType, Callback done) = 0;
+    /// A JPEG from the default camera.
+    virtual void TakePhoto(QObject* owner, int longestSide, Callback done) = 0;
+};
+
 /// The services of the machine that the game runs on. The app chooses them before the first scene loads.
 struct Platform {
     static inline std::shared_ptr<Device> device;
@@ -128,6 +139,7 @@ struct Platform {
     static inline std::shared_ptr<Permissions> permissions;
     static inline std::shared_ptr<LocationService> location;
     static inline std::shared_ptr<AndroidBridge> android;
+    static inline std::shared_ptr<PictureSource> pictures;
     static inline std::shared_ptr<ShareSheet> shareSheet;
     static inline std::shared_ptr<FacebookProvider> facebook;
     static inline std::shared_ptr<GoogleProvider> google;

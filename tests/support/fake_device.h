@@ -12,6 +12,7 @@ class FakeDevice : public Device,
                    public PushMessaging,
                    public Permissions,
                    public LocationService,
+                   public PictureSource,
                    public AndroidBridge {
 public:
     /// Puts a new one in the place of every service that it fakes.
@@ -22,6 +23,7 @@ public:
         Platform::push = fake;
         Platform::permissions = fake;
         Platform::location = fake;
+        Platform::pictures = fake;
         Platform::android = fake;
         return fake;
     }
@@ -33,6 +35,8 @@ public:
     bool locationEnabled = true;
     State locationOnceStarted = State::Running;
     Position position{19.076, 72.8777};
+    /// What the gallery and the camera give.
+    QString pictureFile;
     QString activityError;
     Event<const QString&> pushToken;
     Event<const QString&> smsCode;
@@ -47,6 +51,7 @@ public:
     QStringList analyticsEvents;
     QStringList permissionRequests;
     bool locationStarted = false;
+    int photosTaken = 0;
     std::vector<Intent> intents;
 
     DeviceFacts Facts() const override { return facts; }
@@ -84,6 +89,14 @@ public:
     void Stop() override { locationStarted = false; }
     State Status() const override { return locationStarted ? locationOnceStarted : State::Stopped; }
     Position LastPosition() const override { return position; }
+
+    void PickFromGallery(QObject* owner, const QString&, const QString&, Callback done) override {
+        FrameClock::OnNextFrame(owner, [done, file = pictureFile] { done(file); });
+    }
+    void TakePhoto(QObject* owner, int, Callback done) override {
+        ++photosTaken;
+        PickFromGallery(owner, {}, {}, std::move(done));
+    }
 
     QString PackageName() const override { return "com.zerinth.test"; }
     QString UriForFile(const QString& authority, const QString& path) const override {

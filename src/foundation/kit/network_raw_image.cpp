@@ -1,26 +1,11 @@
 #include "foundation/kit/network_raw_image.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 
 #include "engine/log.h"
+#include "foundation/helpers/pictures.h"
 #include "platform/http.h"
-
-namespace {
-
-constexpr int LongestSide = 512;
-
-/// Scaled as it is read, so that a huge picture costs no more than a small one.
-QImage Read(QImageReader& reader) {
-    const QSize size = reader.size();
-    if (size.width() > LongestSide || size.height() > LongestSide) {
-        reader.setScaledSize(size.scaled(LongestSide, LongestSide, Qt::KeepAspectRatio));
-    }
-    return reader.read();
-}
-
-}  // namespace
 
 void NetworkRawImage::SetImageUrl(const QString& url) {
     if (!isVisible() || url.isEmpty()) return;
@@ -28,9 +13,7 @@ void NetworkRawImage::SetImageUrl(const QString& url) {
         if (!response.Succeeded()) return Log::Error(response.error);
         QBuffer buffer;
         buffer.setData(response.body);
-        QImageReader reader(&buffer);
-        const QImage picture = Read(reader);
-        picture.isNull() ? Log::Error(reader.errorString()) : Show(picture);
+        if (const QImage picture = ReadPicture(buffer); !picture.isNull()) Show(picture);
     });
 }
 

@@ -1,0 +1,11 @@
+import QtQuick
+import Zerinth.Foundation
+
+// A page with one list, or what stands in its place while it has no rows.
+Page {
+    readonly property alias rows: list.container
+    readonly property alias empty: empty
+
+    ScrollList { id: list; objectName: "rows"; anchors.fill: parent }
+    EmptyState { id: empty; objectName: "empty"; anchors.centerIn: parent; visible: false }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+
+#include "account/account_screen.h"
+#include "engine/event.h"
+#include "engine/routine.h"
+
+/// The popup that takes a picture from the gallery or the camera, for whichever screen opened it.
+class SelectImageUI : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* popupUI MEMBER popupUI REQUIRED)
+
+public:
+    void ShowPopup(const QString& Callfrom, const QString& imageSelectionType);
+    void HidePopup();
+    Q_INVOKABLE void onCloseClick() { HidePopup(); }
+    Q_INVOKABLE void onGalleryClick();
+    Q_INVOKABLE void onCameraClick();
+
+    static inline QPointer<SelectImageUI> Instance;
+    /// The opener's name, the picture (null when there is none) and the selection type.
+    static inline Event<const QString&, const QImage&, const QString&> SelectedImageCallback;
+
+    QQuickItem* popupUI = nullptr;
+    QString UIName;
+    QString ImageSelectionType;
+    bool isCameraPermissionAllow = false;
+    bool isCameraPermissionDontAsk = false;
+    QImage mainTexture;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    void TakePhoto();
+    Routine Deliver(QString path);
+};
+
+/// A screen that asks the picker for pictures. It is known to the picker by its class name.
+class PictureScreen : public AccountScreen {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+protected:
+    void OnEnable() override;
+    void SelectImage(const QString& type);
+    /// Only for a result with a picture that was meant for this screen.
+    virtual void OnPicture(const QImage& picture, const QString& type) = 0;
+    /// Posts a form with a picture; a refusal or a failure is shown to the player.
+    void Upload(const QString& path, const Http::Form& form, std::function<void(const QString& message)> accepted);
+
+private:
+    void SelectedImageCallBack(const QString& callBackUIname, const QImage& picture, const QString& SelectImageType);
+};
+
+class UpdateProfilePic : public PictureScreen {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void OnPicUpdateClick();
+    void UpdateKycPic(const QImage& picture);
+
+private:
+    void OnPicture(const QImage& picture, const QString& type) override;
+};
+
+/// The picture upload of a build that runs in a browser.
+struct GetImage {
+    static void GetImageFromUserAsync(const QString& objectName, const QString& callbackFuncName);
+};

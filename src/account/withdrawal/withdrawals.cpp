@@ -1,0 +1,89 @@
+#include "account/withdrawal/withdrawals.h"
+
+#include "account/verification/account_verification.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
+#include "foundation/helpers/extensions.h"
+#include "foundation/kit/ui_kit.h"
+#include "foundation/profile/profile_data.h"
+
+void WithdrawalUIDialog::onBankButtonClick() {
+    if (ProfileData::PanStatus == Verified && ProfileData::BankStatus == Verified) return WithdrawalUI->setVisible(true);
+    AlertDialog::Show("KYC", "Your kyc is pending", [this] { AccountVerificationUI->setVisible(true); });
+}
+
+void BankTransferDialog::OnEnable() {
+    SetText(inpbankamount, {});
+    Finish({});
+}
+
+void BankTransferDialog::OnWithDrawClick() {
+    if (std::exchange(_requesting, true)) return;
+    SetText(txtWithrawaBankInfo, {});
+    FrameClock::OnNextFrame(visit(), [this] { Request(); });
+}
+
+void BankTransferDialog::Request() {
+    const QString typed = Text(inpbankamount);
+    if (typed.isEmpty()) return Finish("Please fill all the details", errorColor);
+    if (const int amount = typed.toInt(); amount <= 50 || amount > 1000 || amount > ProfileData::WinWallet) {
+        return Finish("Withdrawal amount for bank must be greater than 50 and not more than 1000 or win amount.", errorColor);
+    }
+
+    const auto answered = [this](const auto& reply) {
+        if (reply.status == 1) {
+            // Or the second tap of a double tap could repeat a withdrawal that was answered quickly.
+            SetText(inpbankamount, {});
+            return Finish("Withdrawal request placed successfully.", successColor);
+        }
+        Finish({});
+        Log::Error(reply.message);
+        AlertDialog::Show("Failed", reply.message);
+    };
+    const auto failed = [this](const QString& text) {
+        Finish({});
+        Toast::ShowError(text);
+    };
+    const Http::Form form{TokenField(), {"amount", typed}, {"payment_type", "bank"}, {"mobile_no", ""}};
+    RestClient::Post(visit(), "withdrawal_request", form, answered, failed);
+}
+
+void BankTransferDialog::Finish(const QString& message, const QColor& color) {
+    _requesting = false;
+    SetText(txtWithrawaBankInfo, message);
+    SetColor(txtWithrawaBankInfo, color);
+}
+
+void WithdrawalRecords::Bind(const WithdrawalHistoryData& data) {
+    struct Status {
+        const char* label;
+        void (*paint)(QQuickItem*);
+    };
+    static const QMap<QString, Status> statuses{{"A", {"Accept", Extensions::TextColorAccept}},
+                                                {"P", {"Pending", Extensions::TextColorPending}},
+                                                {"PRO", {"Processing", Extensions::TextColorPending}},
+                                                {"R", {"Reject", Extensions::TextColorReject}}};
+    if (const auto status = statuses.find(data.status); status != statuses.end()) {
+        SetText(textAmount, "₹" + data.amount);
+        SetText(textStatus, status->label);
+        status->paint(textAmount);
+        status->paint(textStatus);
+    }
+    SetText(textMode, data.mode.toUpper());
+    SetText(textDate, DateText(data.created_at, "dd\nMMM"));
+    SetText(textTime, ShortTimeText(data.created_at));
+}
+
+void WithdrawalHistoryDialog::LoadGameRecords() {
+    Load("withdrawl_history", Order::NewestFirst, dataItem, [this] {
+        Refresh(dataItem.size(), WithdrwalElements, WithdrwalPrefab, WithdrwalParent,
+                [this](WithdrawalRecords& row, int i) { row.Bind(dataItem[i]); });
+    });
+}
+
+void WithdrawalHistoryDialog::OnDisable() {
+    RecordList::OnDisable();
+    Extensions::Clear(WithdrwalParent);
+    WithdrwalElements.clear();
+    dataItem.clear();
+}
