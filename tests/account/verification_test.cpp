@@ -1,0 +1,160 @@
+#include <QFile>
+
+#include "account/desktop/desktop_pictures.h"
+#include "account/picture/select_image_ui.h"
+#include "foundation/profile/profile_data.h"
+#include "support/account_driver.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class Verification : public AccountDriver {};
+class Pictures : public AccountDriver {
+public:
+    static QImage AvatarIn(const QQuickItem* item) { return Find<NetworkRawImage>(item)->texture(); }
+};
+
+TEST_F(Verification, BothDocumentsAreVerifiedAndThenWinningsCanBeWithdrawn) {
+    GiveWinnings(300);
+    Tap("Withdraw");
+    EXPECT_THAT(Texts("alert"), ElementsAre("KYC", "Your kyc is pending", "OK"));
+    Tap("OK");
+
+    PickFromGallery("Upload PAN card");
+    EXPECT_THAT(Texts("alert"), Contains("Success"));
+    Tap("OK");
+    EXPECT_TRUE(Sees("pan > Verification in progress"));
+
+    Tap("Add bank details");
+    Tap("Submit");
+    EXPECT_TRUE(Sees("Please fill all the details"));
+    FillBankForm();
+    EXPECT_TRUE(Sees("HRBR0004321"));
+    Tap("Submit");
+    EXPECT_TRUE(Sees("Failed to pick an image."));
+    Tap("OK");
+    PickFromGallery("Select Image");
+    EXPECT_TRUE(Sees("Image Selected"));
+    Tap("Submit");
+    Tap("OK");
+    WaitToSee("bank > Verified");
+    EXPECT_TRUE(Sees("pan > Verified"));
+    EXPECT_FALSE(Sees("bankForm"));
+
+    Back();
+    Tap("Withdraw");
+    Withdraw("120");
+    EXPECT_THAT(Texts("withdrawal"), IsSupersetOf({"Withdrawal request placed successfully.", "₹180"}));
+    EXPECT_EQ(OwnAccount().wallets.win, 180);
+
+    Back();
+    Tap("Withdrawals");
+    WaitToSee("rows > BANK");
+    EXPECT_THAT(Texts("rows"), IsSupersetOf({"₹120", "Pending"}));
+    Back();
+    Tap("Transactions");
+    Tap("View");
+    EXPECT_EQ(Texts("transactionDetails").join(' '),
+              "Transaction Type OTHER Status Success Amount ₹-120 Cash ₹0 Winnings ₹-120 Bonus ₹0");
+
+    QFile preferences(folder.filePath("preferences.json"));
+    ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
+    const std::string kept = (log.join('\n') + preferences.readAll()).toStdString();
+    for (const char* secret : {"50100987654321", "HRBR0004321", "Harbour"}) EXPECT_THAT(kept, Not(HasSubstr(secret)));
+}
+
+TEST_F(Verification, ABankPictureIsNotThePanCardAndARejectionSaysWhy) {
+    server->settings.rejectDocuments = true;
+    Tap("Verification");
+    Tap("Add bank details");
+    FillBankForm();
+    PickFromGallery("Select Image");
+    Tap("Submit");
+    Tap("OK");
+    WaitToSee("bank > Rejected\nThe picture could not be read.");
+    EXPECT_TRUE(CanTap("Add bank details"));
+    EXPECT_EQ(server->store.accounts.State(OwnAccount().id, Server::Document::Pan).status,
+              Server::Verification::Unverified);
+}
+
+TEST_F(Verification, AnUploadThatFailsSaysSoAndChangesNothing) {
+    Tap("Verification");
+    Answer("kyc_document", R"({"status": 0})");
+    PickFromGallery("Upload PAN card");
+    EXPECT_TRUE(Sees("Some thing went wrong, Please try again later."));
+    Tap("OK");
+
+    server->http.overrides["/api/kyc_document"] = Server::Response{500};
+    PickFromGallery("Upload PAN card");
+    EXPECT_TRUE(Sees("toast"));
+    EXPECT_EQ(ProfileData::PanStatus, 1);
+}
+
+TEST_F(Pictures, ANewPictureShowsInTheLobbysHeader) {
+    PickFromGallery("changePicture");
+    EXPECT_FALSE(Sees("picturePicker"));
+    Back();
+    WaitFor([&] { return AvatarIn(Item("profile")).size() == QSize(512, 384); });
+    EXPECT_EQ(AvatarIn(Item("profile")).pixelColor(9, 9), Qt::darkCyan);
+}
+
+TEST_F(Pictures, AFileThatIsNoUsablePictureUploadsNothing) {
+    QFile good(device->pictureFile);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray files[] = {"just some text", good.read(good.size() / 2), "P6 60000 60000 255\n", ""};
+    const QString before = ProfileData::ProfilePic;
+    for (const QByteArray& content : files) {
+        QFile file(device->pictureFile = folder.filePath("bad.png"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        PickFromGallery("changePicture");
+        EXPECT_TRUE(SelectImageUI::Instance->mainTexture.isNull()) << content.left(20).toStdString();
+        EXPECT_FALSE(Sees("picturePicker"));
+    }
+    EXPECT_EQ(ProfileData::ProfilePic, before);
+}
+
+TEST_F(Pictures, TheCameraWaitsForItsPermission) {
+    device->grantedPermissions.clear();
+    SelectImageUI::Instance->isCameraPermissionAllow = false;
+    const auto tapCamera = [&](Permissions::Answer answer) {
+        device->permissionAnswer = answer;
+        if (!Sees("picturePicker")) Tap("changePicture");
+        Tap("Camera");
+        Wait(0.3);
+    };
+
+    tapCamera(Permissions::Answer::Denied);
+    tapCamera(Permissions::Answer::DeniedPermanently);
+    EXPECT_TRUE(device->intents.empty());
+    tapCamera(Permissions::Answer::Granted);
+    ASSERT_EQ(device->intents.size(), 1u);
+    EXPECT_EQ(device->photosTaken, 0);
+
+    device->grantedPermissions << Permissions::Camera;
+    for (const bool hasFocus : {false, true}) Stage::Instance().SetFocus(hasFocus);
+    tapCamera(Permissions::Answer::Denied);
+    EXPECT_EQ(device->photosTaken, 1);
+
+    SelectImageUI::Instance->isCameraPermissionAllow = false;
+    tapCamera(Permissions::Answer::Granted);
+    EXPECT_EQ(device->photosTaken, 2);
+}
+
+TEST_F(Pictures, TheDesktopGalleryOpensAFileDialogThatTheBackKeyCancels) {
+    Platform::pictures = std::make_shared<DesktopPictureSource>();
+    PickFromGallery("changePicture");
+    const auto* chooser = Item("gallery")->findChild<QObject*>("chooser");
+    EXPECT_TRUE(chooser->property("visible").toBool());
+    EXPECT_THAT(chooser->property("nameFilters").toStringList().join(' ').toStdString(), HasSubstr("*.png"));
+
+    Back();
+    Wait(0.3);
+    EXPECT_FALSE(Sees("gallery"));
+    EXPECT_FALSE(Sees("picturePicker"));
+    EXPECT_TRUE(Sees("accountMenu"));
+}

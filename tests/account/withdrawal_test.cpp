@@ -1,0 +1,81 @@
+#include "platform/http.h"
+#include "support/account_driver.h"
+
+namespace {
+
+const QString Placed = "Withdrawal request placed successfully.";
+const QString Limits = "Withdrawal amount for bank must be greater than 50 and not more than 1000 or win amount.";
+
+class Withdrawing : public AccountDriver {
+public:
+    void SetUp() override {
+        AccountDriver::SetUp();
+        MarkVerified();
+        Tap("Withdraw");
+    }
+};
+
+}  // namespace
+
+TEST_F(Withdrawing, OnlyAmountsWithinTheLimitsAreSent) {
+    const struct {
+        int winnings;
+        QString typed;
+        QString message;
+        int paid = 0;
+    } cases[] = {
+        {2000, "", "Please fill all the details"},
+        {2000, "50", Limits},
+        {2000, "51", Placed, 51},
+        {2000, "1000", Placed, 1000},
+        {2000, "1001", Limits},
+        {2000, "60.5", Limits},
+        {2000, "sixty", Limits},
+        {2000, "-100", Limits},
+        {2000, "4294967396", Limits},
+        {300, "301", Limits},
+        {300, "300", Placed, 300},
+        {49, "51", Limits},
+    };
+    for (const auto& [winnings, typed, message, paid] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        GiveWinnings(winnings - OwnAccount().wallets.win);
+        Withdraw(typed);
+        EXPECT_EQ(TextOf("info"), message);
+        EXPECT_EQ(OwnAccount().wallets.win, winnings - paid);
+    }
+}
+
+TEST_F(Withdrawing, AFailureNeverStandsBesideAnEarlierSuccess) {
+    GiveWinnings(500);
+    Withdraw("100");
+    ASSERT_EQ(TextOf("info"), Placed);
+
+    Answer("withdrawal_request", R"({"status": 0, "message": "The bank is closed."})");
+    Withdraw("100");
+    EXPECT_TRUE(Sees("alert > The bank is closed."));
+    EXPECT_EQ(TextOf("info"), "");
+    Tap("OK");
+
+    server->http.overrides["/api/withdrawal_request"] = Server::Response{502};
+    Withdraw("100");
+    EXPECT_TRUE(Sees("toast"));
+}
+
+TEST_F(Withdrawing, ASecondTapSendsNothingAndClosingDropsTheReply) {
+    GiveWinnings(500);
+    server->http.overrides["/api/withdrawal_request"] = std::nullopt;
+    Withdraw("100");
+    Withdraw("100");
+    EXPECT_EQ(Http::InFlight(), 1);
+
+    Back();
+    Wait(40, 0.5);
+    EXPECT_THAT(log, testing::Each(testing::Not(testing::Truly([](const QString& line) { return line.startsWith("Toast"); }))));
+
+    server->http.overrides.clear();
+    Tap("Withdraw");
+    EXPECT_EQ(Item("amount")->property("text"), "");
+    Withdraw("100");
+    EXPECT_EQ(TextOf("info"), Placed);
+}

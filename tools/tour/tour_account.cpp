@@ -1,0 +1,67 @@
+#include "support/account_driver.h"
+
+class AccountTour : public AccountDriver {
+public:
+    void ShowLists(const QString& suffix) {
+        for (const QString list : {"Transactions", "Withdrawals", "Ludo games", "Rummy games", "Refer a friend"}) {
+            Tap(list);
+            Shot("account-" + list.toLower().replace(' ', '-') + suffix);
+            Back();
+        }
+    }
+
+    void RecordGame(Server::Game game, const QString& room, int fee, int payout) {
+        Server::Pots& pots = server->store.pots;
+        const Server::AccountId self = OwnAccount().id, house = server->store.accounts.HousePlayers().front().id;
+        const Server::PotId pot = pots.Open({game, room, fee});
+        ASSERT_TRUE(pots.TakeStake(pot, self, fee) && pots.TakeStake(pot, house, fee));
+        ASSERT_TRUE(pots.Settle(pot, {{.account = self, .payout = payout, .won = payout > 0}, {.account = house}}));
+    }
+};
+
+TEST_F(AccountTour, FromEmptyListsToAWithdrawal) {
+    Shot("account-menu");
+    Answer("transactions_history", R"({"status": 1, "data": []})");
+    ShowLists("-empty");
+    server->http.overrides.clear();
+
+    Tap("changePicture");
+    Shot("account-picture-picker");
+    Back();
+
+    Tap("Verification");
+    Shot("account-verification");
+    PickFromGallery("Upload PAN card");
+    Tap("OK");
+    Tap("Add bank details");
+    FillBankForm();
+    PickFromGallery("Select Image");
+    Shot("account-bank-form");
+    WaitToSee("pan > Verified");
+    Tap("Submit");
+    Tap("OK");
+    Shot("account-verification-in-progress");
+    WaitToSee("bank > Verified");
+    Back();
+
+    for (const auto game : {Server::Game::Ludo, Server::Game::Rummy}) {
+        RecordGame(game, "482913", 100, 180);
+        RecordGame(game, "771204", 25, 0);
+    }
+    server->store.accounts.Create({.name = "Ravi", .identity = "ravi", .referrer = OwnAccount().id, .referralBonus = 10});
+    Tap("Withdraw");
+    Withdraw("20");
+    Shot("account-withdraw-refused");
+    Withdraw("150");
+    Shot("account-withdraw");
+    Back();
+    ShowLists("");
+
+    Tap("Transactions");
+    Tap("View");
+    Shot("account-transaction-details");
+    Back();
+    Back();
+    Tap("Log out");
+    Shot("account-log-out");
+}
