@@ -1,4 +1,10 @@
-#include <QtCore/QtCore>
+#include <QtCore/QDateTime>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QPointer>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtQml/QQmlComponent>

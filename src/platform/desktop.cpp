@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
