@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 
-#include <QFileInfo>
-#include <QMessageAuthenticationCode>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QLoggingCategory>
+#include <QMessageAuthenticationCode>
 #include <QNetworkInterface>
 #include <QUuid>
 

@@ -29,9 +29,11 @@ public:
 
 TEST_F(Histories, GamesShowNewestFirstAndRowsFollowEachReply) {
     const QByteArray won = "{'room': 'A', 'fees': '10', 'pl': '8', 'created_at': 'NOW'}";
-    const QByteArray others = ",{'room': 'B', 'fees': '20', 'pl': '-20', 'created_at': '0'}"
-                              ",{'room': 'C', 'fees': '5', 'pl': '0', 'created_at': 'soon'}";
-    for (const auto& [screen, path] : {std::pair{"Ludo games", "game_history"}, {"Rummy games", "rummy/game_history"}}) {
+    const QByteArray others =
+        ",{'room': 'B', 'fees': '20', 'pl': '-20', 'created_at': '0'}"
+        ",{'room': 'C', 'fees': '5', 'pl': '0', 'created_at': 'soon'}";
+    for (const auto& [screen, path] :
+         {std::pair{"Ludo games", "game_history"}, {"Rummy games", "rummy/game_history"}}) {
         EXPECT_EQ(Rows(screen, path, won + others).join(' '),
                   "C -- Entry ₹5 ₹0 B -- Entry ₹20 ₹-20 A 07/03/2026 01:05 PM Entry ₹10 ₹8");
         EXPECT_EQ(ColorOf("rows > ₹0"), Qt::white);
@@ -68,11 +70,13 @@ TEST_F(Histories, EachTransactionOpensItsOwnDetails) {
               "Transaction Type REFERRAL Status Flagged Amount ₹10 Cash ₹0 Winnings ₹0 Bonus ₹10");
     Back();
     Tap(Items("View")[0]);
-    EXPECT_EQ(Texts("transactionDetails").join(' '), "Transaction Type -- Status -- Amount ₹-7 Cash ₹-7 Winnings ₹0 Bonus ₹0");
+    EXPECT_EQ(Texts("transactionDetails").join(' '),
+              "Transaction Type -- Status -- Amount ₹-7 Cash ₹-7 Winnings ₹0 Bonus ₹0");
 }
 
 TEST_F(Histories, AFailedListLiftsTheOverlay) {
-    for (const auto& [screen, path] : {std::pair{"Ludo games", "game_history"}, {"Refer a friend", "referral_records"},
+    for (const auto& [screen, path] : {std::pair{"Ludo games", "game_history"},
+                                       {"Refer a friend", "referral_records"},
                                        {"Transactions", "transactions_history"}}) {
         EXPECT_FALSE(Sees("toast"));
         EXPECT_THAT(Rows(screen, path, "broken"), IsEmpty());
@@ -82,7 +86,8 @@ TEST_F(Histories, AFailedListLiftsTheOverlay) {
 
 TEST_F(Histories, TheReferralCodeIsCopiedAndSharedAndFriendsAreNumbered) {
     EXPECT_EQ(Rows("Refer a friend", "referral_records",
-                   "{'name': '<b>Ravi', 'numeric_id': '71', 'amount': '10'}, {'name': 'Meena', 'numeric_id': '72', 'amount': '15'}")
+                   "{'name': '<b>Ravi', 'numeric_id': '71', 'amount': '10'}, {'name': 'Meena', 'numeric_id': '72', "
+                   "'amount': '15'}")
                   .join('|'),
               "1|<b>Ravi|ID |71|10|2|Meena|ID |72|15");
     const QString code = OwnAccount().referralCode;
@@ -92,9 +97,11 @@ TEST_F(Histories, TheReferralCodeIsCopiedAndSharedAndFriendsAreNumbered) {
     EXPECT_EQ(device->clipboard, code);
 
     Tap("Invite friends");
-    EXPECT_EQ(TextOf("shareText"),
-              "https://zerinth.example// Welcome to Zerinth ! Tap here https://zerinth.example/Zerinth.apk to download the "
-              "game and sign up using my referral code " + code + " to get Rs.10 bonus. Msg & data rates may apply.");
+    EXPECT_EQ(
+        TextOf("shareText"),
+        "https://zerinth.example// Welcome to Zerinth ! Tap here https://zerinth.example/Zerinth.apk to download the "
+        "game and sign up using my referral code " +
+            code + " to get Rs.10 bonus. Msg & data rates may apply.");
 }
 
 TEST_F(Histories, LoggingOutFromTheMenuWipesTheDevice) {

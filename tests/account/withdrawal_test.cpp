@@ -71,7 +71,8 @@ TEST_F(Withdrawing, ASecondTapSendsNothingAndClosingDropsTheReply) {
 
     Back();
     Wait(40, 0.5);
-    EXPECT_THAT(log, testing::Each(testing::Not(testing::Truly([](const QString& line) { return line.startsWith("Toast"); }))));
+    EXPECT_THAT(
+        log, testing::Each(testing::Not(testing::Truly([](const QString& line) { return line.startsWith("Toast"); }))));
 
     server->http.overrides.clear();
     Tap("Withdraw");

@@ -48,7 +48,8 @@ TEST_F(AccountTour, FromEmptyListsToAWithdrawal) {
         RecordGame(game, "482913", 100, 180);
         RecordGame(game, "771204", 25, 0);
     }
-    server->store.accounts.Create({.name = "Ravi", .identity = "ravi", .referrer = OwnAccount().id, .referralBonus = 10});
+    server->store.accounts.Create(
+        {.name = "Ravi", .identity = "ravi", .referrer = OwnAccount().id, .referralBonus = 10});
     Tap("Withdraw");
     Withdraw("20");
     Shot("account-withdraw-refused");

@@ -39,7 +39,8 @@ QString NameFilter(const QString& mimeType) {
 
 }  // namespace
 
-void DesktopPictureSource::PickFromGallery(QObject* owner, const QString& title, const QString& mimeType, Callback done) {
+void DesktopPictureSource::PickFromGallery(QObject* owner, const QString& title, const QString& mimeType,
+                                           Callback done) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir(folder).exists()) folder = QDir::homePath();
     Ask("GalleryDialog", {{"title", title}, {"filter", NameFilter(mimeType)}, {"folder", QUrl::fromLocalFile(folder)}},
@@ -47,7 +48,8 @@ void DesktopPictureSource::PickFromGallery(QObject* owner, const QString& title,
 }
 
 void DesktopPictureSource::TakePhoto(QObject* owner, int longestSide, Callback done) {
-    if (!QMediaDevices::videoInputs().isEmpty()) return Ask("CameraDialog", {{"longestSide", longestSide}}, owner, done);
+    if (!QMediaDevices::videoInputs().isEmpty())
+        return Ask("CameraDialog", {{"longestSide", longestSide}}, owner, done);
     Toast::ShowError("No camera was found.");
     done({});
 }

@@ -48,7 +48,9 @@ void MyTransactionDialog::LoadTransactions() {
         RemoveClickHandlers(row.btnView);
         OnClick(row.btnView, this, [this, i] { Action_TransDetail_Open(i); });
     };
-    const auto draw = [=, this] { Refresh(TransactionRecord.size(), TransacationElements, TransPrefab, TransParent, fill); };
+    const auto draw = [=, this] {
+        Refresh(TransactionRecord.size(), TransacationElements, TransPrefab, TransParent, fill);
+    };
     Loading::Show("Loading..");
     Load("transactions_history", Order::NewestFirst, TransactionRecord, draw, Toast::ShowError);
 }

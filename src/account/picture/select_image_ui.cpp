@@ -34,7 +34,8 @@ void SelectImageUI::HidePopup() {
 }
 
 void SelectImageUI::onGalleryClick() {
-    Platform::pictures->PickFromGallery(this, ImageSelectionType, "image/*", [this](const QString& path) { Deliver(path); });
+    Platform::pictures->PickFromGallery(this, ImageSelectionType, "image/*",
+                                        [this](const QString& path) { Deliver(path); });
 }
 
 void SelectImageUI::onCameraClick() {
@@ -68,7 +69,9 @@ void PictureScreen::OnEnable() {
     SelectImageUI::SelectedImageCallback.Add(visit(), std::bind_front(&PictureScreen::SelectedImageCallBack, this));
 }
 
-void PictureScreen::SelectImage(const QString& type) { SelectImageUI::Instance->ShowPopup(metaObject()->className(), type); }
+void PictureScreen::SelectImage(const QString& type) {
+    SelectImageUI::Instance->ShowPopup(metaObject()->className(), type);
+}
 
 void PictureScreen::SelectedImageCallBack(const QString& callBackUIname, const QImage& picture,
                                           const QString& SelectImageType) {
@@ -92,9 +95,11 @@ void UpdateProfilePic::OnPicture(const QImage& picture, const QString& type) {
 }
 
 void UpdateProfilePic::UpdateKycPic(const QImage& picture) {
-    Upload("profile_update", {TokenField(), {"profile_pic", EncodeToPNG(picture), "pic.png", "image/png"}}, [](const QString&) {
-        NetworkEntityService::Singleton().CreateObjectMessageEntity(CommandType::SyncProfileReload, {}, LobbyRoomName);
-    });
+    Upload("profile_update", {TokenField(), {"profile_pic", EncodeToPNG(picture), "pic.png", "image/png"}},
+           [](const QString&) {
+               NetworkEntityService::Singleton().CreateObjectMessageEntity(CommandType::SyncProfileReload, {},
+                                                                           LobbyRoomName);
+           });
 }
 
 void GetImage::GetImageFromUserAsync(const QString&, const QString&) { Log::Error("Not implemented in this platform"); }

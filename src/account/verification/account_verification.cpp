@@ -5,7 +5,9 @@
 #include "foundation/kit/ui_kit.h"
 #include "foundation/profile/profile_data.h"
 
-void AccountVerification::Start() { Contexts::sharedInstance().network.CreateEntity()->AddAnySFSObjectVarListener(this); }
+void AccountVerification::Start() {
+    Contexts::sharedInstance().network.CreateEntity()->AddAnySFSObjectVarListener(this);
+}
 
 void AccountVerification::OnEnable() {
     PictureScreen::OnEnable();
@@ -48,8 +50,9 @@ void AccountVerification::OnPicture(const QImage& picture, const QString& type) 
 void AccountVerification::UploadKycRequest(const QImage& texture, const QString& type, bool isAccountUpdate) {
     Http::Form form{{"type", type}, TokenField(), {"document", EncodeToPNG(texture), "kyc.png", "image/png"}};
     if (isAccountUpdate) {
-        form += Http::Form{{"accountNumber", accoutNumber}, {"accountHolder", accoutName}, {"bankName", bankName},
-                           {"ifsc", iFSCCode}, {"branchName", branchName}, {"state", state}};
+        form += Http::Form{{"accountNumber", accoutNumber}, {"accountHolder", accoutName},
+                           {"bankName", bankName},          {"ifsc", iFSCCode},
+                           {"branchName", branchName},      {"state", state}};
     }
     Upload("kyc_document", form, [this, type](const QString& message) {
         AlertDialog::Show("Success", message);

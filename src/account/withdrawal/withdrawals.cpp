@@ -8,7 +8,8 @@
 #include "foundation/profile/profile_data.h"
 
 void WithdrawalUIDialog::onBankButtonClick() {
-    if (ProfileData::PanStatus == Verified && ProfileData::BankStatus == Verified) return WithdrawalUI->setVisible(true);
+    if (ProfileData::PanStatus == Verified && ProfileData::BankStatus == Verified)
+        return WithdrawalUI->setVisible(true);
     AlertDialog::Show("KYC", "Your kyc is pending", [this] { AccountVerificationUI->setVisible(true); });
 }
 
@@ -27,7 +28,8 @@ void BankTransferDialog::Request() {
     const QString typed = Text(inpbankamount);
     if (typed.isEmpty()) return Finish("Please fill all the details", errorColor);
     if (const int amount = typed.toInt(); amount <= 50 || amount > 1000 || amount > ProfileData::WinWallet) {
-        return Finish("Withdrawal amount for bank must be greater than 50 and not more than 1000 or win amount.", errorColor);
+        return Finish("Withdrawal amount for bank must be greater than 50 and not more than 1000 or win amount.",
+                      errorColor);
     }
 
     const auto answered = [this](const auto& reply) {

@@ -128,7 +128,7 @@ void AuthManager::LoginWithGuest(const QString& guestName) {
     _isLinkAccount = false;
     // A guest cannot sign in again, so a second one would lose the first one's wallet for good.
     if (IsGuest()) return OnAuthStateChangedEvent.Raise();
-    UseCredential(Credential::Anonymous());
+    UseCredential(Credential::Anonymous(_guestName));
 }
 
 void AuthManager::SigninWithEmailAsync() {

@@ -59,7 +59,11 @@ QJsonObject WriteUser(const IdentityUser& user) {
 
 }  // namespace
 
-Credential Credential::Anonymous() { return {"signUp", {{"returnSecureToken", true}}}; }
+Credential Credential::Anonymous(const QString& displayName) {
+    Credential credential{"signUp", {{"returnSecureToken", true}}};
+    if (!displayName.isEmpty()) credential.body["displayName"] = displayName;
+    return credential;
+}
 
 Credential Credential::Phone(const QString& verificationId, const QString& code) {
     return {"signInWithPhoneNumber", {{"sessionInfo", verificationId}, {"code", code}}};

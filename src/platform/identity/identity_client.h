@@ -27,7 +27,7 @@ struct IdentityUser {
 
 /// A proof of identity, as the operation that takes it and its body.
 struct Credential {
-    static Credential Anonymous();
+    static Credential Anonymous(const QString& displayName = {});
     static Credential Phone(const QString& verificationId, const QString& code);
     static Credential Password(const QString& email, const QString& password);
     /// Empty arguments are left out.
