@@ -9,6 +9,8 @@
 #include "platform/desktop.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/web_engine.h"
+#include "lobby/settings/setting_panels.h"
 #include "signin/desktop/stand_ins.h"
 
 namespace {
@@ -25,6 +27,11 @@ QList<SceneInfo> SceneList() {
 }
 
 }  // namespace
+
+bool App::IsNoise(const QString& message) {
+    // Qt warns each time it falls back to another font for an Indic script.
+    return message.contains("OpenType support missing") || WebEngine::IsStartUpNoise(message);
+}
 
 void App::UseDesktopServices() {
     Platform::device = std::make_shared<DesktopDevice>();
@@ -48,6 +55,7 @@ App::App(const Options& options)
     : _stage(SceneList() + options.extraScenes, options.portraitSize, options.landscapeSize) {
     QCoreApplication::setApplicationVersion(ZERINTH_VERSION);
     Preferences::Open(options.preferencesFile);
+    SettingDialogNew::ApplyStoredChoices();
     _stage.window().setTitle("Zerinth");
     _stage.window().setIcon(QIcon(":/art/sprites/0.svg"));
     _stage.engine().addImageProvider("icon", new IconProvider);

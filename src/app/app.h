@@ -12,8 +12,8 @@ public:
         QList<SceneInfo> extraScenes;
     };
 
-    /// Qt warns each time it falls back to another font for an Indic script, which is what we want it to do.
-    static bool IsNoise(const QString& message) { return message.contains("OpenType support missing"); }
+    /// Whether a message of Qt's is about something that we do on purpose.
+    static bool IsNoise(const QString& message);
 
     /// Chooses the desktop form of every platform service. Called before an App is made.
     static void UseDesktopServices();

@@ -17,6 +17,7 @@ Scene {
     }
     UIMainMenu { id: mainMenu }
     OnlinePlayerScreen { id: waiting; canvasObj: waitingList }
+    AcceptCoinsDialog { id: gift; panel: freeCoins }
     BackHandler { onPressed: dashboard.escapeClick() }
 
     Home {
@@ -32,6 +33,13 @@ Scene {
         onRummyTutorialClicked: Pickers.StartTutorial()
         onAccountClicked: account.Open()
         onShareClicked: mainMenu.OnShareButtonClick()
+        onTasksClicked: tasks.Open()
+        onSpinClicked: wheel.Open()
+        onLeaderboardClicked: leaderboard.Open()
+        onShopClicked: shop.Open()
+        onOffersClicked: offers.Load().show()
+        onAddMoneyClicked: payment.Action_OpenPaytm("")
+        onSettingsClicked: settings.Open().showGame()
     }
 
     // Every screen above the home. Each is made when it is first opened, and the one opened last lies on top.
@@ -58,7 +66,31 @@ Scene {
         LazyPanel { id: privateTable; PrivateTablePanel {} }
         LazyPanel { id: robots; RobotPage {} }
         LazyPanel { id: passAndPlay; PassAndPlayPage {} }
+
+        LazyPanel {
+            id: freeCoins
+            FreeCoinsPanel {
+                onDismissed: {
+                    gift.OnClaimButtonClick()
+                    home.wallet.showCollected()
+                }
+            }
+        }
+        LazyPanel {
+            id: tasks
+            TasksPage {
+                onLudoWanted: Pickers.ShowLudo(true)
+                onRummyWanted: Pickers.ShowRummy(true)
+                onSharingWanted: settings.Open().showSharing()
+            }
+        }
+        LazyPanel { id: wheel; WheelPage {} }
+        LazyPanel { id: leaderboard; LeaderboardPage {} }
+        LazyPanel { id: shop; ShopPage { onAddMoneyClicked: payment.Action_OpenPaytm("") } }
+        LazyPanel { id: offers; OffersPage {} }
+        LazyPanel { id: settings; SettingsPage {} }
     }
 
+    Item { anchors.fill: parent; PaytmController { id: payment } }
     ReconnectPanel { id: reconnecting }
 }

@@ -2,11 +2,16 @@
 
 #include "engine/scene_objects.h"
 #include "engine/stage.h"
+#include "network/network_entity_service.h"
 
 void LobbyListener::Start() { Contexts::sharedInstance().network.CreateEntity()->AddAnySFSObjectVarListener(this); }
 
 void LobbyListener::OnAnySFSObjectVar(NetworkEntity*, const QString& name, const SFSObject& value) {
     if (name == _responseName) OnResponse(value);
+}
+
+void SendToLobby(CommandType command, SFSObject parameters) {
+    NetworkEntityService::Singleton().CreateObjectMessageEntity(command, std::move(parameters), LobbyRoomName);
 }
 
 void LoadPanel(const QString& name) {

@@ -22,6 +22,9 @@ private:
     QString _responseName;
 };
 
+/// Sends a command to the lobby room.
+void SendToLobby(CommandType command, SFSObject parameters = {});
+
 /// Makes the panel of the scene's LazyPanel with this objectName, if there is one.
 void LoadPanel(const QString& name);
 

@@ -250,7 +250,12 @@ def pictures():
         yield f"pawn_{color.lower()}", pawn(paint)
 
 
-folder = Path(sys.argv[1], "art", "lobby")
-folder.mkdir(parents=True, exist_ok=True)
-for name, drawing in pictures():
-    (folder / f"{name}.svg").write_text(drawing)
+def save(area, drawings):
+    folder = Path(sys.argv[1], "art", area)
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, drawing in drawings:
+        (folder / f"{name}.svg").write_text(drawing)
+
+
+if __name__ == "__main__":
+    save("lobby", pictures())

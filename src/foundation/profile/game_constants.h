@@ -2,9 +2,14 @@
 
 #include <QEasingCurve>
 #include <QList>
+#include <QQmlEngine>
 #include <QString>
 
 #include "foundation/helpers/singleton_scriptable_object.h"
+
+namespace Links {
+Q_NAMESPACE
+QML_ELEMENT
 
 enum class GameConstant {
     TermCondition,
@@ -16,6 +21,11 @@ enum class GameConstant {
     Twitter,
     RefundReturnsPolicy,
 };
+Q_ENUM_NS(GameConstant)
+
+}  // namespace Links
+
+using Links::GameConstant;
 
 /// The app's constants, reached through `GameConstants::Instance()`. The links are the settings "links.*".
 class GameConstants : public SingletonScriptableObject<GameConstants> {

@@ -40,6 +40,8 @@ QtObject {
     readonly property color ludoBlue: "#2489f5"
     readonly property color ludoRed: "#ef3e46"
 
+    readonly property var medals: [gold, "#d9e1f2", "#f0a066"]
+
     readonly property color shadow: "#40000000"
     readonly property color feltLine: "#66ffe9a8"
     readonly property color cardHighlight: "#00ff00"

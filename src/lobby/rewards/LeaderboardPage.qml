@@ -1,0 +1,14 @@
+import QtQuick
+import Zerinth.Foundation
+import Zerinth.Lobby
+
+Page {
+    objectName: "leaderboardPage"
+    title: "Leaderboard"
+
+    UILeaderboard { leaderboardContent: list.container; emptyState: empty; rowTemplate: LeaderRow {} }
+
+    Banner { id: banner; color: Theme.blue; art: "podium"; title: "Top players"; text: "Every online game earns points, and a win earns more." }
+    ScrollList { id: list; anchors { fill: parent; topMargin: banner.height + Theme.gap } spacing: 14 }
+    EmptyState { id: empty; anchors.centerIn: list; visible: false; iconName: "trophy"; text: "No champions yet"; hint: "Play an online game and take first place!" }
+}

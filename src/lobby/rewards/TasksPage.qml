@@ -1,0 +1,34 @@
+import QtQuick
+import Zerinth.Foundation
+import Zerinth.Lobby
+
+Page {
+    id: page
+
+    signal ludoWanted
+    signal rummyWanted
+    signal sharingWanted
+
+    objectName: "tasksPage"
+    title: "Daily Tasks"
+    actions: CashPill {}
+
+    DailyTaskManager {
+        dailyTaskContent: list.container
+        emptyState: empty
+        rowTemplate: TaskRow {}
+        onCompleteNowClick: taskKey => {
+            page.dismiss()
+            if (taskKey === "share_app")
+                page.sharingWanted()
+            else if (taskKey === "play_rummy")
+                page.rummyWanted()
+            else
+                page.ludoWanted()
+        }
+    }
+
+    Banner { id: banner; color: Theme.teal; art: "daily_tasks"; title: "Play and earn"; text: "Finish tasks to win coins. They start afresh every day." }
+    ScrollList { id: list; anchors { fill: parent; topMargin: banner.height + Theme.gap } }
+    EmptyState { id: empty; anchors.centerIn: list; visible: false; iconName: "list"; text: "No tasks today"; hint: "Please try again in a little while." }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QEasingCurve>
+
+#include "lobby/lobby_screen.h"
+
+/// The popup for coins that the server has already paid; claiming them only shows them arrive.
+class AcceptCoinsDialog : public LobbyListener {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(LazyPanel* panel MEMBER panel REQUIRED)
+
+public:
+    AcceptCoinsDialog() : LobbyListener("show_collect") {}
+
+    void ShowDialog();
+    Q_INVOKABLE void OnClaimButtonClick();
+
+    LazyPanel* panel = nullptr;
+    /// Found in the panel by these names, once it is made.
+    QQuickItem* coinsText = nullptr;
+    QQuickItem* collectButton = nullptr;
+
+protected:
+    void OnResponse(const SFSObject& value) override;
+};
+
+/// Sector `i` of the wheel lies `i` × 45 degrees clockwise from the pointer, and the wheel turns anticlockwise.
+class SpinWheelController : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* wheel MEMBER wheel REQUIRED)
+    Q_PROPERTY(QList<int> wheelRewards MEMBER wheelRewards REQUIRED)
+    Q_PROPERTY(QQuickItem* startSpinButton MEMBER startSpinButton REQUIRED)
+
+public:
+    Q_INVOKABLE void OnSpinButtonClick();
+    void OnReward(int coins);
+
+    QQuickItem* wheel = nullptr;
+    QEasingCurve ease = QEasingCurve::OutQuint;
+    double spinDuration = 3;
+    int numberOfRotations = 5;
+    QList<int> wheelRewards;
+    QQuickItem* startSpinButton = nullptr;
+
+Q_SIGNALS:
+    void ticked();
+    void spinComplete(int coins);
+};
+
+/// What became of a claimed prize. The server may refuse one, so it counts as won only once the wallet has it.
+class SpinOutcome : public SceneComponent, public IAnySFSObjectVarListener {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* coinsSource MEMBER coinsSource REQUIRED)
+    Q_PROPERTY(QQuickItem* coinsTarget MEMBER coinsTarget REQUIRED)
+    Q_PROPERTY(QString prize MEMBER _prize NOTIFY changed)
+    Q_PROPERTY(QString refusal MEMBER _refusal NOTIFY changed)
+
+public:
+    Q_INVOKABLE void Await(int coins);
+    Q_INVOKABLE void Clear() { Show({}, {}); }
+    void OnAnySFSObjectVar(NetworkEntity* entity, const QString& name, const SFSObject& value) override;
+
+    QQuickItem* coinsSource = nullptr;
+    QQuickItem* coinsTarget = nullptr;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void Start() override;
+    void OnEnable() override { Clear(); }
+
+private:
+    struct Claim {
+        int coins;
+        int walletBefore;
+    };
+
+    void Show(const QString& prize, const QString& refusal);
+    void Celebrate(int coins);
+
+    std::optional<Claim> _claim;
+    QString _prize;
+    QString _refusal;
+};

@@ -1,0 +1,78 @@
+#include "lobby/rewards/reward_lists.h"
+
+#include "engine/log.h"
+#include "engine/scene_objects.h"
+#include "engine/widgets.h"
+#include "foundation/audio/audio_service.h"
+#include "foundation/helpers/format.h"
+#include "foundation/language/language_manager.h"
+#include "foundation/profile/profile_data.h"
+#include "protocol/sfs_qt.h"
+
+void ServerList::OnEnable() { SendToLobby(_request); }
+
+template <typename Row>
+std::vector<Row> ServerList::Restart(QQuickItem* container, const SFSObject& response) {
+    for (QQuickItem* row : container->childItems()) Destroy(row);
+    const auto rows = Json::Parse<std::vector<Row>>(GetText(response, "value").value_or(""));
+    if (!rows) Log::Error(Format("{0} could not read its rows", metaObject()->className()));
+    emptyState->setVisible(!rows || rows->empty());
+    return rows.value_or(std::vector<Row>());
+}
+
+void DailyTaskManager::OnResponse(const SFSObject& value) {
+    for (const DailyTask& task : Restart<DailyTask>(dailyTaskContent, value)) {
+        Instantiate<DailyTaskItem>(rowTemplate, dailyTaskContent)->Bind(task, [this, key = task.taskKey] {
+            Q_EMIT completeNowClick(key);
+        });
+    }
+}
+
+void DailyTaskItem::Bind(const DailyTask& dailyTask, std::function<void()> onCompleteNowClick) {
+    _dailyTask = dailyTask;
+    _onCompleteNowClick = std::move(onCompleteNowClick);
+    SetText(descriptionText, dailyTask.description);
+    SetMarkup(rewardText,
+              Format(Common::Language::LanguageManager::Convert("Win {0}\n<size=40>Coins"), dailyTask.reward));
+    SetText(progressText, Format("{0}/{1}", dailyTask.progress, dailyTask.target));
+
+    const bool redeemed = dailyTask.completed && dailyTask.collected;
+    completeNowButton->setVisible(!dailyTask.completed);
+    collectButton->setVisible(dailyTask.completed && !dailyTask.collected);
+    redeemedText->setVisible(redeemed);
+    thumbIcon->setVisible(redeemed);
+    rewardText->setVisible(!redeemed);
+    if (redeemed) SetSprite(item(), completedBgSprite);
+
+    OnClick(completeNowButton, this, [this] { OnCompleteNowClick(); });
+    OnClick(collectButton, this, [this] { OnCollectClick(); });
+    Q_EMIT bound();
+}
+
+void DailyTaskItem::OnCollectClick() {
+    AudioService::Play(SoundType::CharacterSelect);
+    SendToLobby(CommandType::CollectTaskReward, {{"taskKey", _dailyTask.taskKey}, {"reward", _dailyTask.reward}});
+    collectButton->setEnabled(false);
+}
+
+double DailyTaskItem::Fraction() const {
+    if (_dailyTask.completed) return 1;
+    return std::clamp(_dailyTask.progress / std::max(1.0, double(_dailyTask.target)), 0.0, 1.0);
+}
+
+void UILeaderboard::OnResponse(const SFSObject& value) {
+    int rank = 1;
+    for (const PlayerDetailsVM& player : Restart<PlayerDetailsVM>(leaderboardContent, value)) {
+        Instantiate<LeaderboardItemView>(rowTemplate, leaderboardContent)->Bind(player, rank++);
+    }
+}
+
+void LeaderboardItemView::Bind(const PlayerDetailsVM& playerDetails, int rank) {
+    SetText(playerNameText, playerDetails.userName);
+    SetText(playerScoreText, QString::number(playerDetails.points));
+    SetText(playerRankText, QString::number(rank));
+    if (!playerDetails.profileUrl.isEmpty()) playerProfileImage->SetImageUrl(playerDetails.profileUrl);
+    _rank = rank;
+    _isOwn = QString::number(playerDetails.id) == ProfileData::USERID;
+    Q_EMIT bound();
+}

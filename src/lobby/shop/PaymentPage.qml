@@ -1,0 +1,55 @@
+import QtQuick
+import QtWebView
+import Zerinth.Engine
+import Zerinth.Foundation
+import Zerinth.Lobby
+
+// On a phone the web view is drawn above everything of ours, so nothing lies over it while it shows.
+Page {
+    id: page
+
+    required property PaytmController controller
+    required property url address
+    property bool hasLoaded
+    property bool hasFailed
+
+    // Qt WebView has no call for this; on a desktop its child is the engine's own view, which has.
+    function clearCache() {
+        for (let i = 0; i < web.children.length; ++i)
+            web.children[i].profile?.clearHttpCache()
+    }
+
+    objectName: "paymentPage"
+    title: "Add Money"
+    visible: true
+    hidesItself: false
+    actions: Spinner { width: 90; visible: web.loading && web.visible }
+    onDismissed: controller.Close()
+
+    Spinner { objectName: "pageSpinner"; anchors.centerIn: parent; visible: !page.hasLoaded && !page.hasFailed }
+    EmptyState { anchors.centerIn: parent; visible: page.hasFailed; iconName: "offline"; text: "The page could not be loaded"; hint: "Please try again in a little while." }
+    Item {
+        anchors { fill: parent; margins: -Theme.margin; topMargin: 6 - Theme.margin }
+
+        // The view measures itself in window pixels, so the scale of the canvas is undone for it.
+        WebView {
+            id: web
+
+            readonly property real canvasScale: Stage.pixelScale / Screen.devicePixelRatio
+
+            objectName: "webView"
+            width: parent.width * canvasScale
+            height: parent.height * canvasScale
+            scale: 1 / canvasScale
+            transformOrigin: Item.TopLeft
+            visible: page.hasLoaded && !page.hasFailed
+            url: page.address
+            onUrlChanged: page.controller.OnNavigation(url)
+            onLoadingChanged: request => {
+                if (request.status === WebView.LoadSucceededStatus)
+                    page.hasLoaded = true
+                page.hasFailed = request.status === WebView.LoadFailedStatus
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#include "lobby/shop/paytm_controller.h"
+
+#include "engine/frame_clock.h"
+#include "engine/log.h"
+#include "engine/scene_objects.h"
+#include "foundation/helpers/format.h"
+#include "foundation/kit/ui_kit.h"
+#include "foundation/profile/profile_data.h"
+#include "lobby/dashboard.h"
+#include "platform/settings.h"
+#include "platform/web_engine.h"
+
+namespace {
+
+// Named by its address, never as a QML type: the web engine must be started before the file is compiled.
+constexpr auto PageFile = "qrc:/Zerinth/Lobby/shop/PaymentPage.qml";
+constexpr double HideSeconds = 0.4;
+
+constexpr std::pair<const char*, const char*> EndingsAndLogLines[] = {
+    {"cancel", "Cancel"}, {"sucess", "sucess"}, {"failed", "failed"}};
+
+}  // namespace
+
+void PaytmController::Awake() {
+    if (!Instance) Instance = this;
+}
+
+QString PaytmController::PageUrl(const QString& couponCode, int couponAmount) {
+    const QString page = Settings::Text("server.apiUrl") + "testtxn/" + ProfileData::USERID;
+    if (couponAmount < 0 || couponCode.isEmpty()) return page;
+    return Format("{0}?CouponCode={1}&amount={2}", page, QString(QUrl::toPercentEncoding(couponCode)), couponAmount);
+}
+
+void PaytmController::opnePaytm(const QString& coupneCode, int couponAmount) {
+    Close();
+    const QString url = PageUrl(coupneCode, couponAmount);
+    Log::Error("==> ==> " + url);
+    const QVariantMap properties{{"controller", QVariant::fromValue(this)}, {"address", QUrl(url)}};
+    if (WebEngine::Start()) _webView = Instantiate(QUrl(PageFile), item(), properties);
+    if (!_webView) Toast::ShowError("The payment page cannot be shown on this device.");
+}
+
+void PaytmController::OnNavigation(const QUrl& url) {
+    if (!_webView || url.path().section('/', -2, -2) != "message") return;
+    const QString message = url.fileName();
+    Log::Info("Page message: " + message);
+    for (const auto& [ending, logLine] : EndingsAndLogLines) {
+        if (message != ending) continue;
+        Log::Info(logLine);
+        Close();
+    }
+}
+
+void PaytmController::Close() {
+    QQuickItem* view = std::exchange(_webView, nullptr);
+    if (!view) return;
+    QMetaObject::invokeMethod(view, "clearCache");
+    view->setVisible(false);
+    FrameClock::After(view, HideSeconds, [view] { Destroy(view); });
+    RequestProfile();
+}

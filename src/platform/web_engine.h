@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+/// The engine behind Qt WebView. Merely linking that library loads the engine with the program, so nothing links it and
+/// nothing calls QtWebView::initialize(): a player who never opens a web page pays nothing for it.
+namespace WebEngine {
+
+/// Call it before compiling QML that imports QtWebView. False when the library is missing.
+bool Start();
+
+/// Whether a message is one that the engine prints about starting late or without a GPU.
+bool IsStartUpNoise(const QString& message);
+
+}  // namespace WebEngine

@@ -1,0 +1,157 @@
+#include <QLineF>
+
+#include "engine/widgets.h"
+#include "foundation/helpers/format.h"
+#include "foundation/kit/network_raw_image.h"
+#include "support/driver.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Rewards : public Driver {
+protected:
+    int Cash() const { return OwnAccount().wallets.main; }
+
+    int PrizeUnderThePointer() const {
+        const auto distance = [pointer = PointOf(Item("pointer"))](const QQuickItem* label) {
+            return QLineF(pointer, PointOf(label)).length();
+        };
+        return Text(std::ranges::min(Items("prize"), {}, distance)).mid(1).toInt();
+    }
+
+    void Spin() {
+        Tap("startSpin");
+        EXPECT_FALSE(CanTap("startSpin"));
+        Wait(1);
+        EXPECT_LT(Item("wheel")->rotation(), -4 * 360) << "every spin makes its full turns";
+        EXPECT_THAT(Texts("outcome"), ElementsAre("Good luck!"));
+        Wait(2.4);
+    }
+};
+
+TEST_F(Rewards, FreeCoinsReachTheLabelsOnlyWhenClaimed) {
+    server->settings.dailyCoins = 25;
+    SignInAsGuest();
+    WaitToSee("freeCoins");
+    Wait(1);
+    EXPECT_EQ(TextOf("coinsText"), "25");
+    EXPECT_EQ(TextOf("totalWallet"), "₹1,000");
+
+    log.clear();
+    Tap("Claim");
+    EXPECT_FALSE(Sees("freeCoins"));
+    EXPECT_TRUE(Sees("coins"));
+    Wait(3);
+    EXPECT_EQ(TextOf("totalWallet"), "₹1,025");
+    EXPECT_THAT(Texts("mainWallet"), Contains("₹1,025"));
+    EXPECT_EQ(Cash(), 1025);
+    EXPECT_THAT(log.filter("Extension Request"), IsEmpty());
+}
+
+TEST_F(Rewards, ATaskLeadsToItsDeedAndIsPaidOnce) {
+    SignInAsGuest();
+    const auto completeNow = [this](int row) {
+        Tap("dailyTasks");
+        Wait(0.5);
+        Tap(Items("Complete Now").at(row));
+        Wait(0.5);
+    };
+    completeNow(0);
+    EXPECT_TRUE(Sees("Entry fee"));
+    Back();
+    completeNow(1);
+    EXPECT_TRUE(Sees("Point value"));
+    Back();
+    completeNow(3);
+    Tap("Facebook");
+    Tap("Copy");
+    Back();
+
+    Tap("dailyTasks");
+    WaitToSee("Collect");
+    EXPECT_THAT(Texts("task"), ElementsAre("Win 10\nCoins", "Share Zerinth with a friend", "1/1", "Collect"));
+    Tap("Collect");
+    EXPECT_FALSE(CanTap("Collect"));
+    WaitToSee("Redeemed");
+    EXPECT_THAT(Texts("task"), ElementsAre("Share Zerinth with a friend", "1/1", "Redeemed"));
+    EXPECT_TRUE(Sees("task > thumb"));
+    EXPECT_NE(Sprite(Items("task").first()), Sprite(Items("task").last()));
+    EXPECT_EQ(Items("task").size(), 4);
+    EXPECT_EQ(Cash(), 1010);
+    EXPECT_EQ(TextOf("cash"), "₹1,010");
+}
+
+TEST_F(Rewards, TheWheelPaysThePrizeUnderItsPointerAndARefusedSpinIsNoWin) {
+    SignInAsGuest();
+    Tap("spinWheel");
+    for (int spin = 0; spin < Server::kSpinsPerDay; ++spin) {
+        const int before = Cash();
+        Spin();
+        EXPECT_EQ(Cash() - before, PrizeUnderThePointer());
+        EXPECT_THAT(Texts("outcome"), ElementsAre("You won", Rupees(Cash() - before)));
+        EXPECT_EQ(TextOf("cash"), Rupees(Cash()));
+    }
+    EXPECT_THAT(sounds, Contains("wheel_tick"));
+
+    const int before = Cash();
+    sounds.clear();
+    Spin();
+    EXPECT_EQ(Cash(), before);
+    EXPECT_THAT(Texts("outcome"), ElementsAre("No prize this time", "The wheel pays 5 prizes a day."));
+    EXPECT_FALSE(Sees("coins"));
+    EXPECT_FALSE(sounds.contains("collect_coins"));
+}
+
+TEST_F(Rewards, ASpinIsPaidWhenThePlayerLeavesThePageBeforeItEnds) {
+    SignInAsGuest();
+    Tap("spinWheel");
+    Tap("startSpin");
+    Back();
+    Wait(3.5);
+    Tap("spinWheel");
+    EXPECT_EQ(Cash(), 1000 + PrizeUnderThePointer());
+}
+
+TEST_F(Rewards, TheLeaderboardRanksInTheServersOrderAndMarksThePlayer) {
+    SignInAsGuest();
+    Tap("leaderboard");
+    WaitToSee("No champions yet");
+    Back();
+
+    Server::Store& store = server->store;
+    const Server::AccountId rival = store.accounts.Create({.name = "<b>Ravi</b>", .identity = "ravi"});
+    const Server::PotId pot = store.pots.Open({});
+    for (const Server::AccountId player : {OwnAccount().id, rival}) store.pots.TakeStake(pot, player, 0);
+    store.pots.Settle(pot, {{.account = rival, .won = true}});
+    Tap("leaderboard");
+    WaitToSee("leader");
+    EXPECT_THAT(Texts("leaderboardPage").mid(3), ElementsAre("1", "<b>Ravi</b>", "50", "2", OwnAccount().name, "You", "10"));
+    WaitFor([this] { return !Find<NetworkRawImage>(Item("leader"))->texture().isNull(); });
+}
+
+TEST_F(Rewards, UnreadableListsShowTheirEmptyStateAndAreLogged) {
+    const struct {
+        const char *button, *response, *row, *emptyText;
+    } lists[] = {{"dailyTasks", "get_daily_task", "task", "No tasks today"},
+                 {"leaderboard", "leaderboard", "leader", "No champions yet"}};
+    SignInAsGuest();
+    for (const auto& [button, response, row, emptyText] : lists) {
+        Tap(button);
+        Wait(0.5);
+        for (const char* text : {"[{}]", "[{\"reward\":", "[{}]", "[1]"}) {
+            const bool readable = text == std::string("[{}]");
+            log.clear();
+            OwnUser().Send(response, {{"value", text}});
+            Wait(0.2);
+            EXPECT_EQ(Items(row).size(), readable ? 1 : 0) << response << text;
+            EXPECT_EQ(Sees(emptyText), !readable);
+            EXPECT_EQ(log.filter("could not read").isEmpty(), readable);
+        }
+        Back();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <QFile>
+
+#include "engine/world.h"
+#include "foundation/profile/profile_data.h"
+#include "lobby/shop/ludo_shop.h"
+#include "lobby/shop/paytm_controller.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "support/web_page.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Shop : public Driver {
+protected:
+    void SetUp() override { SignInAsGuest(); }
+
+    void AnswerOffersWith(const QByteArray& body, int status = 200) {
+        server->http.Get("/api/offer/offer_history", [=](const Server::Request&) {
+            return Server::Response{status, body, "application/json"};
+        });
+        Stage::Instance().SetFocus(false);
+        Stage::Instance().SetFocus(true);
+        Wait(0.3);
+    }
+
+    void WaitForThePageToClose() {
+        WebPage::WaitFor(*this, [this] { return !Sees("paymentPage"); });
+        Wait(0.6);
+        EXPECT_EQ(FindItem(Stage::Instance().canvas(), "paymentPage"), nullptr);
+    }
+
+    static bool IsWebEngineLoaded() {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngine");
+    }
+};
+
+TEST_F(Shop, ABoughtCharacterIsOwnedAndThenSelectedByASecondPress) {
+    Tap("shop");
+    EXPECT_TRUE(Sees("cardBoy > Selected"));
+    EXPECT_TRUE(Sees("cardGirl > Select"));
+
+    Tap("cardNinja > Unlock");
+    WaitToSee("Ninja Has been successfully purchased");
+    EXPECT_EQ(OwnAccount().wallets.main, 800);
+    EXPECT_EQ(TextOf("cash"), "₹800");
+    EXPECT_EQ(Preferences::GetInt("CharacterNinja"), 1);
+    EXPECT_EQ(Preferences::GetString("Character"), "Boy");
+
+    Tap("cardNinja > Select");
+    EXPECT_TRUE(Sees("Ninja Has been selected"));
+    EXPECT_TRUE(Sees("cardBoy > Select"));
+    EXPECT_EQ(Preferences::GetString("Character"), "Ninja");
+
+    Tap("cardTiger > Unlock");
+    WaitToSee("cardTiger > Select");
+    EXPECT_EQ(OwnAccount().wallets.main, 300);
+}
+
+TEST_F(Shop, NothingIsOwnedWithoutTheCashForIt) {
+    server->store.ledger.Post(OwnAccount().id, Server::EntryType::Admin, {.main = -801, .win = 5000});
+    Tap("shop");
+    WaitToSee("cash > ₹199");
+    Tap("cardNinja > Unlock");
+    Tap("notEnough > Can't wait? Write to us");
+    EXPECT_THAT(device->openedUrls, ElementsAre(Settings::Text("links.mailTo")));
+    EXPECT_THAT(log.filter("unlock_item"), ElementsAre());
+    Back();
+
+    ProfileData::MainWallet = 200;
+    Tap("cardNinja > Unlock");
+    WaitToSee("Some thing went wrong!");
+    EXPECT_TRUE(CanTap("cardNinja > Unlock"));
+    EXPECT_FALSE(Preferences::HasKey("CharacterNinja"));
+}
+
+TEST_F(Shop, TheFirstFreeOrDefaultItemTakesABlankSelection) {
+    Preferences::SetString("Dice", " ");
+    EXPECT_FALSE(LudoShop::IsSelected("Dice", "Paid", false, false));
+    EXPECT_TRUE(LudoShop::IsSelected("Dice", "Free", true, false));
+    EXPECT_FALSE(LudoShop::IsSelected("Dice", "Default", false, true));
+    EXPECT_EQ(Preferences::GetInt("DiceFree"), 1);
+}
+
+TEST_F(Shop, AnOfferOpensThePickerOnItsFeeAndClearsTheBadge) {
+    WaitToSee("offersBadge");
+    const int announced = TextOf("offersBadge").toInt();
+    Tap("offers");
+    WaitToSee("offer");
+    EXPECT_EQ(Items("offer").size(), announced);
+    const QString description = Texts("offersPage").filter("Play at the").last();
+
+    Tap("offersPage > Play");
+    Wait(0.5);
+    EXPECT_THAT(description.toStdString(), HasSubstr("₹" + TextOf("fee").toStdString() + " table"));
+    EXPECT_TRUE(CanTap("play"));
+    EXPECT_FALSE(Sees("offersBadge"));
+}
+
+TEST_F(Shop, TheOffersListSurvivesOddRowsAndFailures) {
+    Tap("offers");
+    WaitToSee("offer");
+    AnswerOffersWith(R"({"status": 1, "data": [{"title": "", "description": "<b>News</b>", "section_type": ""},
+                                               {"coupon_title": "Coupon", "description": "More", "section_type": "coupon"}]})");
+    EXPECT_THAT(Texts("offersPage").mid(3), ElementsAre("<b>News</b>", "Coupon", "More", "Add"));
+    EXPECT_EQ(LocalPosition(Item("<b>News</b>")), QPointF(85, 0));
+
+    AnswerOffersWith(R"({"status": 0})");
+    EXPECT_TRUE(Sees("No offers right now"));
+    EXPECT_EQ(Items("offer").size(), 2);
+
+    AnswerOffersWith(R"({"status": 1, "data": []})");
+    EXPECT_FALSE(Sees("offer"));
+}
+
+TEST_F(Shop, AFailedOffersRequestShowsAToastAndTheEmptyState) {
+    AnswerOffersWith(R"({"status": 1, "data": [7]})");
+    Tap("offers");
+    WaitToSee("The server's reply could not be read");
+    EXPECT_TRUE(Sees("No offers right now"));
+    EXPECT_FALSE(Sees("Loading.."));
+    EXPECT_EQ(log.filter("Catch Error : ").size(), 1);
+}
+
+TEST_F(Shop, ACouponCodeCannotChangeTheRestOfTheAddress) {
+    const QString page = server->Url("/api/testtxn/" + ProfileData::USERID);
+    EXPECT_EQ(PaytmController::PageUrl("A&amount=1 #", 500), page + "?CouponCode=A%26amount%3D1%20%23&amount=500");
+    EXPECT_EQ(PaytmController::PageUrl("", 500), page);
+    EXPECT_EQ(PaytmController::PageUrl("A", -1), page);
+}
+
+TEST_F(Shop, PayingInTheWebViewGrowsTheWallet) {
+    EXPECT_FALSE(IsWebEngineLoaded());
+    Tap("addMoney");
+    EXPECT_TRUE(IsWebEngineLoaded());
+    WebPage::Tap(*this, "#pay");
+    WaitForThePageToClose();
+    EXPECT_EQ(TextOf("totalWallet"), "₹1,100");
+
+    Tap("offers");
+    Tap("offer > Add");
+    WebPage::Tap(*this, "#pay");
+    WaitForThePageToClose();
+    EXPECT_EQ(OwnAccount().wallets.main, 2100);
+    EXPECT_EQ(OwnAccount().wallets.extra, 150);
+}
+
+TEST_F(Shop, EveryWayOutOfThePaymentPageReloadsTheProfileOnce) {
+    const auto leaveBy = [this](const std::function<void()>& way) {
+        Tap("addMoney");
+        log.clear();
+        way();
+        WaitForThePageToClose();
+        EXPECT_EQ(log.filter("Extension Request: control.sync_profile_reload").size(), 1);
+        EXPECT_EQ(OwnAccount().wallets.main, 1000);
+    };
+    leaveBy([this] { WebPage::Tap(*this, "#fail"); });
+    leaveBy([this] { WebPage::Tap(*this, "#cancel"); });
+    leaveBy([this] {
+        for (const char* path : {"/api/testtxn/message/success", "/api/testtxn/sucess", "/?next=/message/sucess"}) {
+            PaytmController::Instance->OnNavigation(QUrl(server->Url(path)));
+        }
+        Tap("paymentPage > back");
+    });
+
+    Settings::Set("server.apiUrl", "http://127.0.0.1:1/");
+    leaveBy([this] {
+        WebPage::WaitFor(*this, [this] { return Sees("The page could not be loaded"); });
+        Back();
+    });
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/driver.h"
+
+/// The page in the open web view. The web engine runs on real time, so these wait on real time.
+namespace WebPage {
+
+void WaitFor(Driver& driver, const std::function<bool()>& condition);
+/// The value of a script expression, once the page has loaded.
+QString Evaluate(Driver& driver, const QString& expression);
+void WaitToDraw(Driver& driver);
+/// Taps the middle of the element with this CSS selector.
+void Tap(Driver& driver, const QString& selector);
+
+}  // namespace WebPage
