@@ -6,11 +6,11 @@
 #include "account/desktop/desktop_pictures.h"
 #include "engine/scene_objects.h"
 #include "foundation/widgets/ui.h"
+#include "lobby/settings/setting_panels.h"
 #include "platform/desktop.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/web_engine.h"
-#include "lobby/settings/setting_panels.h"
 #include "signin/desktop/stand_ins.h"
 
 namespace {

@@ -5,12 +5,11 @@
 #include "foundation/identity/auth_manager.h"
 #include "foundation/profile/game_constants.h"
 #include "lobby/dashboard_systems.h"
+#include "lobby/lobby_screen.h"
 #include "network/network_entity_service.h"
 #include "platform/device.h"
 
-void RequestProfile() {
-    NetworkEntityService::Singleton().CreateObjectMessageEntity(CommandType::SyncProfileReload, {}, LobbyRoomName);
-}
+void RequestProfile() { SendToLobby(CommandType::SyncProfileReload); }
 
 // Before any screen is enabled: after an offline game, their first commands would take the offline road.
 void DashboardController::Awake() { NetworkEntityService::Singleton().Initialize(Contexts::sharedInstance(), false); }

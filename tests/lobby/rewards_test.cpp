@@ -128,7 +128,8 @@ TEST_F(Rewards, TheLeaderboardRanksInTheServersOrderAndMarksThePlayer) {
     store.pots.Settle(pot, {{.account = rival, .won = true}});
     Tap("leaderboard");
     WaitToSee("leader");
-    EXPECT_THAT(Texts("leaderboardPage").mid(3), ElementsAre("1", "<b>Ravi</b>", "50", "2", OwnAccount().name, "You", "10"));
+    EXPECT_THAT(Texts("leaderboardPage").mid(3),
+                ElementsAre("1", "<b>Ravi</b>", "50", "2", OwnAccount().name, "You", "10"));
     WaitFor([this] { return !Find<NetworkRawImage>(Item("leader"))->texture().isNull(); });
 }
 

@@ -1,8 +1,8 @@
+#include "platform/settings.h"
 #include "engine/audio_source.h"
 #include "foundation/profile/game_defaults.h"
 #include "lobby/dashboard.h"
 #include "platform/preferences.h"
-#include "platform/settings.h"
 #include "support/driver.h"
 
 namespace {
@@ -128,16 +128,11 @@ TEST_F(SettingsPage, OnlyAFinishedShareIsReported) {
 TEST_F(SettingsPage, EachLinkButtonOpensItsAddressOnce) {
     const struct {
         const char *tab, *button, *setting;
-    } links[] = {{"helpTab", "Telegram", "links.telegram"},
-                 {"shareTab", "Rate us", "links.playStore"},
-                 {"shareTab", "Write to us", "links.mailTo"},
-                 {"shareTab", "Our website", "links.web"},
-                 {"helpTab", "Facebook", "links.facebook"},
-                 {"helpTab", "Instagram", "links.instagram"},
-                 {"helpTab", "Twitter", "links.twitter"},
-                 {"helpTab", "About us", "links.about"},
-                 {"helpTab", "Terms & Conditions", "links.terms"},
-                 {"helpTab", "Privacy Policy", "links.privacy"},
+    } links[] = {{"helpTab", "Telegram", "links.telegram"},        {"shareTab", "Rate us", "links.playStore"},
+                 {"shareTab", "Write to us", "links.mailTo"},      {"shareTab", "Our website", "links.web"},
+                 {"helpTab", "Facebook", "links.facebook"},        {"helpTab", "Instagram", "links.instagram"},
+                 {"helpTab", "Twitter", "links.twitter"},          {"helpTab", "About us", "links.about"},
+                 {"helpTab", "Terms & Conditions", "links.terms"}, {"helpTab", "Privacy Policy", "links.privacy"},
                  {"helpTab", "Refunds & Returns", "links.refunds"}};
     for (const auto& [tab, button, setting] : links) {
         Tap(tab);
@@ -155,9 +150,8 @@ TEST_F(SettingsPage, SupportContactsFollowTheVersionReply) {
     GameDefaults::SetTOLLFREENO("1800123");
     EXPECT_EQ(TextOf("tollFreeNumber"), "1800123");
     EXPECT_THAT(OpenedBy("Call free"), ElementsAre("tel://1800123"));
-    EXPECT_THAT(OpenedBy("Chat"),
-                ElementsAre("https://zerinth.example/chat/send?phone=%2B91%205%26text%3Dx"
-                            "&text=I%20want%20to%20know%20about%20your%20services&source=&data=%23"));
+    EXPECT_THAT(OpenedBy("Chat"), ElementsAre("https://zerinth.example/chat/send?phone=%2B91%205%26text%3Dx"
+                                              "&text=I%20want%20to%20know%20about%20your%20services&source=&data=%23"));
 
     GameDefaults::game_settings.rummy_guide_link.clear();
     Tap("gameTab");

@@ -17,10 +17,9 @@ class Shop : public Driver {
 protected:
     void SetUp() override { SignInAsGuest(); }
 
-    void AnswerOffersWith(const QByteArray& body, int status = 200) {
-        server->http.Get("/api/offer/offer_history", [=](const Server::Request&) {
-            return Server::Response{status, body, "application/json"};
-        });
+    /// An open list asks again when the app regains focus.
+    void AnswerOffersWith(const QByteArray& body) {
+        server->http.overrides["/api/offer/offer_history"] = Server::Response{.body = body};
         Stage::Instance().SetFocus(false);
         Stage::Instance().SetFocus(true);
         Wait(0.3);
@@ -141,11 +140,26 @@ TEST_F(Shop, PayingInTheWebViewGrowsTheWallet) {
     EXPECT_EQ(TextOf("totalWallet"), "₹1,100");
 
     Tap("offers");
-    Tap("offer > Add");
+    WaitToSee("offer");
+    Tap(Item("Add"));
     WebPage::Tap(*this, "#pay");
     WaitForThePageToClose();
     EXPECT_EQ(OwnAccount().wallets.main, 2100);
     EXPECT_EQ(OwnAccount().wallets.extra, 150);
+}
+
+TEST_F(Shop, NothingOfAPaymentPageIsCached) {
+    int requests = 0;
+    // A browser keeps a permanent redirect for good.
+    server->http.Get("/api/testtxn/*", [&](const Server::Request&) {
+        ++requests;
+        return Server::Response{.status = 301, .location = "/api/testtxn/message/cancel"};
+    });
+    for (int visit = 0; visit < 2; ++visit) {
+        Tap("addMoney");
+        WaitForThePageToClose();
+    }
+    EXPECT_EQ(requests, 2);
 }
 
 TEST_F(Shop, EveryWayOutOfThePaymentPageReloadsTheProfileOnce) {

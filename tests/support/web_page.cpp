@@ -2,15 +2,17 @@
 
 #include <QTest>
 
-// Only for the programs that use this file: the web engine deletes objects through the wrong type, and frees little
-// at exit.
+// Only for the programs that use this file: the web engine deletes objects through the wrong type, and leaves some of
+// its own and of its font library's unfreed.
 extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6WebEngine\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6WebEngine\nleak:libfontconfig\n"; }
 
-void WebPage::WaitFor(Driver& driver, const std::function<bool()>& condition) {
+void WebPage::WaitFor(Driver& driver, const std::function<bool()>& condition, std::source_location from) {
     const QDeadlineTimer deadline(120'000);
     while (!condition()) {
-        if (deadline.hasExpired()) throw std::runtime_error("The web view did not get there in time");
+        if (deadline.hasExpired()) {
+            throw std::runtime_error(std::string("The web view kept ") + from.function_name() + " waiting too long");
+        }
         QTest::qWait(20);
         driver.Frame(0.01);
     }
@@ -27,10 +29,10 @@ QString WebPage::Evaluate(Driver& driver, const QString& expression) {
 }
 
 void WebPage::WaitToDraw(Driver& driver) {
-    Evaluate(driver, "requestAnimationFrame(() => requestAnimationFrame(() => window.drawn = true))");
     WaitFor(driver, [&] {
-        Stage::Instance().window().grabWindow();
-        return Evaluate(driver, "String(window.drawn)") == "true";
+        if (!driver.Sees("webView")) return false;
+        const QPoint corner = Driver::PointOf(driver.Item("webView"), {0.02, 0.98});
+        return Stage::Instance().window().grabWindow().pixelColor(corner) != Qt::white;
     });
 }
 

@@ -1,11 +1,12 @@
 import QtQuick
 import Zerinth.Foundation
 
-// An icon and a text on the left, a sliding switch on the right.
+// An icon, a text and an optional second line on the left, a sliding switch on the right.
 Tappable {
     id: toggle
 
     property string iconName
+    property string detail
     property int size: Theme.body
 
     checkable: true
@@ -13,13 +14,13 @@ Tappable {
     implicitHeight: Theme.touch
 
     Icon { anchors.verticalCenter: parent.verticalCenter; name: toggle.iconName; color: Theme.gold }
-    Label {
+    Column {
         x: toggle.iconName ? 92 : 0
         width: track.x - x - 16
-        height: toggle.height
-        key: toggle.text
-        size: toggle.size
-        fit: true
+        anchors.verticalCenter: parent.verticalCenter
+
+        Label { width: parent.width; key: toggle.text; size: toggle.size; fit: true }
+        Label { width: parent.width; visible: key !== ""; key: toggle.detail; size: Theme.tiny; color: Theme.textMuted; fit: true }
     }
     Rectangle {
         id: track

@@ -93,7 +93,7 @@ Page {
         Label {
             anchors { fill: parent; margins: 24 }
             visible: !outcome.prize && !outcome.refusal
-            key: spin.enabled ? "Every slice is a prize. Try your luck!" : "Good luck!"
+            key: spin.enabled ? "A few free spins a day. Try your luck!" : "Good luck!"
             size: Theme.large
             centered: true
             fit: true

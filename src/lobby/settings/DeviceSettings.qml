@@ -6,15 +6,11 @@ ScrollList {
     component Switch: SwitchToggle {
         id: toggle
 
-        property string detail
-
         x: 34
         width: parent.width - 2 * x
-        height: 190
-        background: Item {
-            ListRow { x: -toggle.x; width: toggle.width + 2 * toggle.x; height: toggle.height }
-            Label { x: 92; y: 124; width: toggle.width - x - 150; key: toggle.detail; size: Theme.tiny; color: Theme.textMuted; fit: true }
-        }
+        height: 180
+        size: Theme.large
+        background: Item { ListRow { x: -toggle.x; width: toggle.width + 2 * toggle.x; height: toggle.height } }
     }
 
     anchors.fill: parent

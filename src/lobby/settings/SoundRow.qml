@@ -18,7 +18,7 @@ ListRow {
         anchors { left: parent.left; leftMargin: 132; right: buttons.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
 
         Label { width: parent.width; key: row.text; heavy: true; fit: true }
-        Label { width: parent.width; key: row.isOn ? "Playing" : "Muted"; size: Theme.tiny + 2; color: row.isOn ? Theme.success : Theme.danger }
+        Label { width: parent.width; key: row.isOn ? "Switched on" : "Switched off"; size: Theme.tiny + 2; color: row.isOn ? Theme.success : Theme.danger }
     }
     Row { id: buttons; anchors { right: parent.right; rightMargin: 22; verticalCenter: parent.verticalCenter } spacing: 14 }
 }

@@ -13,12 +13,6 @@ Page {
     property bool hasLoaded
     property bool hasFailed
 
-    // Qt WebView has no call for this; on a desktop its child is the engine's own view, which has.
-    function clearCache() {
-        for (let i = 0; i < web.children.length; ++i)
-            web.children[i].profile?.clearHttpCache()
-    }
-
     objectName: "paymentPage"
     title: "Add Money"
     visible: true
@@ -44,6 +38,13 @@ Page {
             transformOrigin: Item.TopLeft
             visible: page.hasLoaded && !page.hasFailed
             url: page.address
+            // Nothing of a payment may outlive its page. Clearing the cache at the end can stall the next page's load, so
+            // the engine's own view, which on a desktop is the child of this one, is told to keep none.
+            Component.onCompleted: {
+                const noCache = 2
+                if (children[0]?.profile)
+                    children[0].profile.httpCacheType = noCache
+            }
             onUrlChanged: page.controller.OnNavigation(url)
             onLoadingChanged: request => {
                 if (request.status === WebView.LoadSucceededStatus)

@@ -22,7 +22,7 @@ Page {
 
         // The server sells at these prices and no others.
         CharacterCard { ludoShop: shop; name: "Boy"; color: Theme.blue; motto: "Always first off the mark"; isDefault: true }
-        CharacterCard { ludoShop: shop; name: "Girl"; color: Theme.pink; motto: "Lucky with the sixes" }
+        CharacterCard { ludoShop: shop; name: "Girl"; color: Theme.pink; motto: "Never gives up" }
         CharacterCard { ludoShop: shop; name: "Ninja"; color: Theme.teal; motto: "Strikes without a sound"; price: 200 }
         CharacterCard { ludoShop: shop; name: "Tiger"; color: Theme.orange; motto: "King of the board"; price: 500 }
     }

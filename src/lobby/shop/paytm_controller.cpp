@@ -54,7 +54,6 @@ void PaytmController::OnNavigation(const QUrl& url) {
 void PaytmController::Close() {
     QQuickItem* view = std::exchange(_webView, nullptr);
     if (!view) return;
-    QMetaObject::invokeMethod(view, "clearCache");
     view->setVisible(false);
     FrameClock::After(view, HideSeconds, [view] { Destroy(view); });
     RequestProfile();
