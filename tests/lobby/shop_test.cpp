@@ -1,11 +1,13 @@
 #include <QFile>
 
+#include "engine/widgets.h"
 #include "engine/world.h"
 #include "foundation/profile/profile_data.h"
 #include "lobby/shop/ludo_shop.h"
 #include "lobby/shop/paytm_controller.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "support/lobby_roads.h"
 #include "support/web_page.h"
 
 namespace {
@@ -37,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(Shop, ABoughtCharacterIsOwnedAndThenSelectedByASecondPress) {
+TEST_F(Shop, ABoughtCharacterIsSelectedByASecondPressAndPlaysLudo) {
     Tap("shop");
     EXPECT_TRUE(Sees("cardBoy > Selected"));
     EXPECT_TRUE(Sees("cardGirl > Select"));
@@ -57,6 +59,14 @@ TEST_F(Shop, ABoughtCharacterIsOwnedAndThenSelectedByASecondPress) {
     Tap("cardTiger > Unlock");
     WaitToSee("cardTiger > Select");
     EXPECT_EQ(OwnAccount().wallets.main, 300);
+
+    Back();
+    LobbyRoads::PlayLudoWithRobots(*this);
+    WaitFor([] {
+        return std::ranges::any_of(Stage::Instance().scene()->findChildren<QQuickItem*>(), [](const QQuickItem* item) {
+            return item->isVisible() && Sprite(item).path().contains("/characters/Ninja/");
+        });
+    });
 }
 
 TEST_F(Shop, NothingIsOwnedWithoutTheCashForIt) {
