@@ -29,8 +29,9 @@ QList<SceneInfo> SceneList() {
 }  // namespace
 
 bool App::IsNoise(const QString& message) {
-    // Qt warns each time it falls back to another font for an Indic script.
-    return message.contains("OpenType support missing") || WebEngine::IsStartUpNoise(message);
+    // Qt warns each time it falls back to another font for an Indic script, and when there is no sound server.
+    return message.contains("OpenType support missing") || message.contains("pa_context_connect() failed") ||
+           WebEngine::IsStartUpNoise(message);
 }
 
 void App::UseDesktopServices() {
@@ -54,6 +55,8 @@ void App::UseDesktopServices() {
 App::App(const Options& options)
     : _stage(SceneList() + options.extraScenes, options.portraitSize, options.landscapeSize) {
     QCoreApplication::setApplicationVersion(ZERINTH_VERSION);
+    // For the one dialog that Qt draws itself: the file chooser, where the desktop has none.
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     Preferences::Open(options.preferencesFile);
     SettingDialogNew::ApplyStoredChoices();
     _stage.window().setTitle("Zerinth");

@@ -16,7 +16,7 @@ Dialog {
         width: parent.width
         spacing: Theme.gap
 
+        GameButton { width: (parent.width - parent.spacing) / 2; text: "No"; color: Theme.purple; onClicked: dialog.dismiss() }
         GameButton { width: (parent.width - parent.spacing) / 2; text: "Yes"; color: Theme.red; silent: true; onClicked: dialog.confirmed() }
-        GameButton { width: (parent.width - parent.spacing) / 2; text: "No"; onClicked: dialog.dismiss() }
     }
 }
