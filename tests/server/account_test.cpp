@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(AccountTest, ANewPictureIsServedAndAnythingElseIsRefused) {
-    Connection& lobby = Connect(player.token);
+    RecordingClient& lobby = Connect(player.token);
     const auto upload = [&](const QByteArray& picture) {
         return Upload("/api/profile_update", player.token, {{"token", ""}, {"profile_pic", picture}}).Status();
     };
@@ -61,7 +61,7 @@ TEST_F(AccountTest, ANewPictureIsServedAndAnythingElseIsRefused) {
 }
 
 TEST_F(AccountTest, EachDocumentIsReviewedAfterItsOwnWaitEvenAcrossARestart) {
-    Connection& lobby = Connect(player.token);
+    RecordingClient& lobby = Connect(player.token);
     server->settings.rejectDocuments = true;
     EXPECT_EQ(SubmitBank(""), 0);
     EXPECT_EQ(SubmitPan(), 1);

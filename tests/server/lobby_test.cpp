@@ -12,7 +12,7 @@ protected:
     int Profile(const char* key) { return lobby.Last("sync_profile").GetInt(key).value(); }
 
     /// Comes back with a new token and connection.
-    Connection& NextDay() {
+    RecordingClient& NextDay() {
         Step(kDay);
         const QString identity = server->store.accounts.Find(player.id)->identity;
         return Connect(server->identities.Issue(identity, TokenKind::Id));
@@ -33,7 +33,7 @@ protected:
     }
 
     Player player = Guest();
-    Connection& lobby = Connect(player.token);
+    RecordingClient& lobby = Connect(player.token);
 };
 
 TEST_F(LobbyTest, ALoginLeadsIntoTheLobbyWithAProfileThatFollowsTheGames) {
@@ -62,7 +62,7 @@ TEST_F(LobbyTest, ACommandWithoutThePlayersOwnLiveTokenDoesNothingAndEndsTheSess
     const QString expired = server->identities.Issue(server->store.accounts.Find(player.id)->identity, TokenKind::Id);
     Step(2);
     for (const QString& token : {QString(), expired, Guest().token}) {
-        Connection& connection = Connect(player.token);
+        RecordingClient& connection = Connect(player.token);
         ASSERT_TRUE(server->lobby.IsOnline(player.id));
         connection.token = token;
         Command(connection, "add_coins", {{"coins", 100}});
@@ -117,7 +117,7 @@ TEST_F(LobbyTest, AFinishedTaskPaysItsOwnRewardOnce) {
     EXPECT_EQ(collect("play_rummy"), 910);
     EXPECT_EQ(lobby.LastList("get_daily_task").at(1)["progress"], 1);
 
-    Connection& tomorrow = NextDay();
+    RecordingClient& tomorrow = NextDay();
     Command(tomorrow, "get_daily_task");
     EXPECT_EQ(tomorrow.LastList("get_daily_task").last()["completed"], false);
 }

@@ -10,15 +10,13 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 
-#include "platform/game_server/sfs_client.h"
 #include "server/local_server.h"
-#include "support/game_traffic.h"
-#include "support/printers.h"
+#include "support/zone_fixture.h"
 
 namespace Server {
 
 /// A local server, reached over HTTP and the game socket. Its books must add up after every test.
-class LocalServerTest : public testing::Test {
+class LocalServerTest : public ClientsFixture {
 protected:
     using Fields = QList<std::pair<QByteArray, QByteArray>>;
 
@@ -38,29 +36,12 @@ protected:
         AccountId id;
     };
 
-    /// A game connection that keeps what the server answers.
-    struct Connection {
-        SFSClient client;
-        QString token;
-        int loginError = 0;
-        std::vector<std::pair<QString, SFSObject>> responses;
-
-        /// The newest response of that name, or an empty object.
-        SFSObject Last(const QString& name) const {
-            const auto found =
-                std::ranges::find(responses.rbegin(), responses.rend(), name, &std::pair<QString, SFSObject>::first);
-            return found == responses.rend() ? SFSObject() : found->second;
-        }
-        QJsonArray LastList(const QString& name, const char* key = "value") const {
-            return QJsonDocument::fromJson(GetText(Last(name), key).value().toUtf8()).array();
-        }
-    };
-
+    Zone& GetZone() override { return server->zone; }
     void TearDown() override { EXPECT_TRUE(server->store.ledger.Check().AddsUp()); }
 
     void Restart() {
         const Settings settings = server->settings;
-        connections.clear();
+        clients.clear();
         network.clearConnectionCache();
         server.emplace(settings);
         ASSERT_TRUE(server->IsRunning());
@@ -128,24 +109,9 @@ protected:
         Settle();
     }
 
-    Connection& Connect(const QString& token) {
-        Connection& connection = connections.emplace_back();
-        SFSClient& client = connection.client;
-        connection.token = token;
-        client.on.loginError.Add(&client, [&](int code, const QString&) { connection.loginError = code; });
-        client.on.extensionResponse.Add(&client, [&](const QString& name, const SFSObject& parameters) {
-            connection.responses.emplace_back(name, parameters);
-        });
-        client.Connect({"127.0.0.1", server->settings.gamePort, "Zerinth"});
-        Settle();
-        client.Login("", "", "Zerinth", {{"token", token}});
-        Settle();
-        return connection;
-    }
-
-    void Command(Connection& connection, const QString& name, SFSObject parameters = {}) {
-        connection.client.SendExtension("control." + name, parameters.Put("token", connection.token),
-                                        connection.client.GetRoomByName("The Lobby"));
+    void Command(RecordingClient& client, const QString& name, SFSObject parameters = {}) {
+        client.SendExtension("control." + name, parameters.Put("token", client.token),
+                                        client.GetRoomByName("The Lobby"));
         Settle();
     }
 
@@ -154,15 +120,9 @@ protected:
         Settle();
     }
 
-    void Settle() {
-        SettleGameTraffic(server->settings.gamePort);
-        for (Connection& connection : connections) connection.client.ProcessEvents();
-    }
-
     QTemporaryDir folder;
     std::optional<LocalServer> server{Settings{.dataFolder = folder.path()}};
     QNetworkAccessManager network;
-    std::list<Connection> connections;
 };
 
 }  // namespace Server

@@ -22,13 +22,13 @@ class RummyAtTable : public LocalServerTest {
 protected:
     struct Person {
         Player player;
-        Connection* line;
+        RecordingClient* line;
         /// The name of each own variable, as it arrives.
         QStringList updates;
 
-        const SFSRoom& Room() const { return *line->client.LastJoinedRoom(); }
+        const SFSRoom& Room() const { return *line->LastJoinedRoom(); }
         bool IsSeated() const { return Room().isGame; }
-        const SFSValue& Own(const char* name) const { return line->client.MySelf()->variables.Get(name); }
+        const SFSValue& Own(const char* name) const { return line->MySelf()->variables.Get(name); }
         /// Another player's variable, as far as this one knows it.
         SFSValue Of(const Person& other, const char* name) const {
             for (const SFSUser* user : Room().PlayerList()) {
@@ -37,7 +37,7 @@ protected:
             ADD_FAILURE() << "not at the table";
             return {};
         }
-        QString Id() const { return line->client.MySelf()->name; }
+        QString Id() const { return line->MySelf()->name; }
         QString Shared(const char* name) const { return AsText(Room().variables.Get(name)); }
         QString State() const { return Shared("gameState"); }
         QJsonArray Result() const { return QJsonDocument::fromJson(Shared("lastHand").toUtf8())["users"].toArray(); }
@@ -51,7 +51,7 @@ protected:
     static QString AsText(const SFSValue& value) { return ToQString(value.AsString().value_or("")); }
 
     void Join(Person& person, const QString& code = {}) {
-        person.line->client.SendExtension(code.isEmpty() ? "req::join::rummy" : "req::join::rummy::private",
+        person.line->SendExtension(code.isEmpty() ? "req::join::rummy" : "req::join::rummy::private",
                                           {{"points", kPointValue}, {"private_code", code}});
         Settle();
     }
@@ -59,7 +59,7 @@ protected:
     Person& Sit(const QString& code = {}) {
         const Player player = Guest();
         Person& person = people.emplace_back(Person{player, &Connect(player.token), {}});
-        SFSClient& client = person.line->client;
+        SFSClient& client = *person.line;
         client.on.userVariablesUpdate.Add(&client, [&person](const SFSUser& user, const QStringList& names) {
             if (user.isItMe) person.updates += names;
         });
@@ -68,13 +68,13 @@ protected:
     }
 
     void Send(Person& person, const QString& command, SFSObject parameters = {}) {
-        person.line->client.SendExtension("control." + command, parameters.Put("token", person.player.token),
+        person.line->SendExtension("control." + command, parameters.Put("token", person.player.token),
                                           &person.Room());
         Settle();
     }
 
     void Leave(Person& person) {
-        person.line->client.LeaveRoom(person.Room());
+        person.line->LeaveRoom(person.Room());
         Settle();
     }
 
@@ -235,7 +235,7 @@ TEST_F(RummyAtTable, AWrongShowCostsEightyPoints) {
 TEST_F(RummyAtTable, TimeOutsThrowBackTheDrawnCardAndInTheEndTheSeat) {
     auto [ann, bob] = DealToTwo();
     SFSValue toldOfTimeout;
-    bob.line->client.on.userExitRoom.Add(&bob.line->client, [&toldOfTimeout](const SFSRoom&, const SFSUser& user) {
+    bob.line->on.userExitRoom.Add(bob.line, [&toldOfTimeout](const SFSRoom&, const SFSUser& user) {
         toldOfTimeout = user.variables.Get("timeout");
     });
     for (int turn = 0; turn < Rummy::kMostMissedTurns; ++turn) {
@@ -266,7 +266,7 @@ TEST_F(RummyAtTable, ALeaverPaysADropAndHasTheRestBackAtOnce) {
     EXPECT_EQ(ann.Own("cards"), "");
 
     Send(bob, "request_card", {{"from", "Stock"}});
-    bob.line->client.Disconnect();
+    bob.line->Disconnect();
     Settle();
     ASSERT_EQ(cat.State(), "Result");
     EXPECT_THAT((std::array{Gain(ann), Gain(bob), Gain(cat)}), ElementsAre(-40, -80, 108));

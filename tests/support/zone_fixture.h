@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <list>
 
 #include "engine/frame_clock.h"
@@ -14,9 +16,11 @@
 /// A real client that writes down its events, a line each. User counts and lag reports are kept apart.
 class RecordingClient : public SFSClient {
 public:
+    QString token;
     QStringList events;
     std::vector<std::pair<QString, SFSObject>> responses;
     std::vector<int> lags;
+    int loginError = 0;
 
     RecordingClient() {
         const auto error = [this](const char* name) {
@@ -36,6 +40,7 @@ public:
         on.connectionLost.Add(this, [this](const QString& reason) { events << "lost: " + reason; });
         on.login.Add(this, [this](const SFSUser& user) { events << "login " + user.name; });
         on.loginError.Add(this, error("login error"));
+        on.loginError.Add(this, [this](int code, const QString&) { loginError = code; });
         on.roomJoin.Add(this, [this](const SFSRoom& room) { events << "joined " + room.name; });
         on.roomJoinError.Add(this, error("join error"));
         on.roomVariablesUpdate.Add(this, changes);
@@ -59,6 +64,16 @@ public:
         }
         return found;
     }
+
+    /// The newest response of that name, or an empty object.
+    SFSObject Last(const QString& command) const {
+        const auto found = Responses(command);
+        return found.empty() ? SFSObject() : found.back();
+    }
+
+    QJsonArray LastList(const QString& command, const char* key = "value") const {
+        return QJsonDocument::fromJson(GetText(Last(command), key).value().toUtf8()).array();
+    }
 };
 
 /// Real clients and a zone on one stepped clock.
@@ -69,6 +84,7 @@ protected:
     /// Connects and logs in; the events so far stay on record.
     RecordingClient& Connect(const QString& token) {
         RecordingClient& client = clients.emplace_back();
+        client.token = token;
         client.Connect({"127.0.0.1", GetZone().Port(), "Zerinth", true});
         Settle();
         client.Login("", "", "Zerinth", {{"token", token}});
