@@ -32,7 +32,18 @@ Rectangle {
                 height: 220
 
                 Spinner { anchors.centerIn: parent; width: 220 }
-                Icon { anchors.centerIn: parent; name: "offline"; size: 96 }
+                Picture {
+                    id: sign
+                    anchors.centerIn: parent
+                    width: 96
+                    height: 96
+
+                    ImageAnimation {
+                        rendererDelegate: sign
+                        textureArray: [Theme.icon("offline", Theme.text), Theme.icon("offline", Theme.gold)]
+                        animationSpeed: 0.15
+                    }
+                }
             }
             Label { width: parent.width; key: "Reconnecting.."; size: Theme.heading; heavy: true; centered: true }
             Label {

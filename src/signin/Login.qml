@@ -52,8 +52,9 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 62
             width: 940
-            spacing: 22
+            spacing: 26
 
+            ResolutionwiseVerticalLayoutChange { defaultAspectRation: Theme.tallAspect; defaultSpacing: 26 }
             Input {
                 id: guestName
                 objectName: "guestName"
@@ -66,17 +67,19 @@ Scene {
             GameButton {
                 objectName: "guest"
                 width: parent.width
-                height: 150
+                height: 170
                 text: "Play as Guest"
                 iconName: "play"
                 size: Theme.heading
                 onClicked: input.OnLoginWithAnonymousClick()
+
+                ResolutionwiseHeightChange { defaultAspectRation: Theme.tallAspect; defaultHeight: 170 }
             }
             Item {
                 width: parent.width
                 height: 52
 
-                Label { id: or; anchors.centerIn: parent; key: "or sign in with"; size: Theme.small; color: Theme.textMuted }
+                Label { id: or; anchors.centerIn: parent; text: "or sign in with"; size: Theme.small; color: Theme.textMuted; LanguageText {} }
                 Rectangle { y: 27; width: or.x - 28; height: 3; color: Theme.outline }
                 Rectangle { x: parent.width - width; y: 27; width: or.x - 28; height: 3; color: Theme.outline }
             }

@@ -47,8 +47,11 @@ Item {
         y: (art.height - 440 - height) * 0.6 + 40
         width: 940
         height: 470
+        scale: 1.1
+        detail: 1.1
         source: "qrc:/art/signin/logo.svg"
 
+        ResolutionwiseScaleChange { defaultAspectRation: Theme.tallAspect; defaultScale: 1.1 }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 368

@@ -16,11 +16,11 @@ class Effects : public Driver {};
 TEST_F(Effects, ResolutionWidgetsOnlyShrinkAndLookAgainWhenShown) {
     QQuickItem* column = StartWith(R"(Column {
         spacing: 40
-        ResolutionwiseVerticalLayoutChange { defaultAspectRation: 1.5; defaultSpacing: 40 }
+        ResolutionwiseVerticalLayoutChange { defaultAspectRation: 0.45; defaultSpacing: 40 }
         Item {
             objectName: "box"; width: 10; height: 200
-            ResolutionwiseHeightChange { defaultAspectRation: 1.5; defaultHeight: 200 }
-            ResolutionwiseScaleChange { defaultAspectRation: 1.5 }
+            ResolutionwiseHeightChange { defaultAspectRation: 0.45; defaultHeight: 200 }
+            ResolutionwiseScaleChange { defaultAspectRation: 0.45 }
         }
     })");
     const auto measuresAt = [&](QSize screen) {
@@ -30,9 +30,11 @@ TEST_F(Effects, ResolutionWidgetsOnlyShrinkAndLookAgainWhenShown) {
         column->setVisible(true);
         return std::vector{column->property("spacing").toDouble(), Item("box")->height(), Item("box")->scale()};
     };
-    EXPECT_THAT(measuresAt({600, 600}), ElementsAre(40, 200, 1));
-    EXPECT_THAT(measuresAt({1000, 600}), ElementsAre(36, 180, 0.9));
-    EXPECT_THAT(measuresAt({1200, 400}), ElementsAre(20, 100, 0.85));
+    const auto near = [](std::vector<double> measures) { return testing::Pointwise(testing::DoubleNear(1e-6), measures); };
+    EXPECT_THAT(measuresAt({400, 1000}), near({40, 200, 1}));
+    EXPECT_THAT(measuresAt({500, 1000}), near({36, 180, 0.9}));
+    EXPECT_THAT(measuresAt({540, 960}), near({32, 160, 0.85}));
+    EXPECT_THAT(measuresAt({1600, 960}), near({32, 160, 0.85})) << "the canvas is boxed, and keeps its shape";
 }
 
 TEST_F(Effects, TheCanvasMatchDropsFromTwiceAsTallAsWide) {

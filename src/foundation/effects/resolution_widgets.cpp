@@ -7,8 +7,9 @@ void ResolutionwiseChange::OnEnable() {
 }
 
 void ResolutionwiseChange::Start() {
-    const QSizeF screen = Stage::Instance().window().size();
-    Fit(defaultAspectRation * screen.height() / screen.width());
+    // Not the window: the bars beside the canvas in a wide one take no room from the layout.
+    const QSizeF view = Stage::Instance().canvas()->size();
+    Fit(defaultAspectRation * view.height() / view.width());
 }
 
 void ResolutionwiseHeightChange::Fit(double factor) {

@@ -11,6 +11,8 @@ Tappable {
     implicitWidth: 700
     implicitHeight: Math.max(Theme.touch, label.height)
 
+    SpriteToggle { image: tick; selectedSprite: Theme.icon("check", Theme.inkOnGold); normalSprite: "" }
+
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 72
@@ -19,7 +21,7 @@ Tappable {
         color: toggle.checked ? Theme.gold : Theme.well
         border { width: 4; color: toggle.checked ? Theme.gold : Theme.textMuted }
 
-        Icon { anchors.centerIn: parent; visible: toggle.checked; name: "check"; color: Theme.inkOnGold; size: 54 }
+        Picture { id: tick; anchors.centerIn: parent; width: 54; height: 54 }
     }
     Label {
         id: label

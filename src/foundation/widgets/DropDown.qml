@@ -18,7 +18,11 @@ Tappable {
 
     implicitWidth: 700
     implicitHeight: Theme.touch
-    onClicked: list.Open()
+    silent: true
+    onClicked: {
+        AudioManager.PlayPopUpOpen()
+        list.Open()
+    }
     onVisibleChanged: if (!visible) list.Close()
 
     background: Rectangle {

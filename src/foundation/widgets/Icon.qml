@@ -9,5 +9,5 @@ Picture {
 
     width: size
     height: size
-    source: name ? `image://icon/${name}/${color.toString().slice(-6)}` : ""
+    source: name ? Theme.icon(name, color) : ""
 }

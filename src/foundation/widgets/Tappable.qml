@@ -9,7 +9,7 @@ T.AbstractButton {
     focusPolicy: Qt.NoFocus
     hoverEnabled: false
     scale: down ? 0.97 : 1
-    onClicked: if (!silent) Ui.PlayClick()
+    onClicked: if (!silent) AudioManager.PlayButtonClick()
 
     Behavior on scale { NumberAnimation { duration: 70 } }
 }

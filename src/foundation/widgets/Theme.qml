@@ -60,6 +60,12 @@ QtObject {
     readonly property int margin: 40
     readonly property int gap: 28
     readonly property int radius: 36
+    // Width over height of the phones that have room to spare.
+    readonly property real tallAspect: 0.5
+
+    function icon(name: string, tint: color): string {
+        return `image://icon/${name}/${tint.toString().slice(-6)}`
+    }
 
     function textOn(face: color): color {
         return 0.3 * face.r + 0.59 * face.g + 0.11 * face.b > 0.62 ? inkOnGold : text

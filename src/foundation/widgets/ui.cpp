@@ -5,7 +5,6 @@
 #include <QImageReader>
 
 #include "engine/widgets.h"
-#include "foundation/audio/audio_service.h"
 #include "foundation/language/language_manager.h"
 
 using Common::Language::LanguageManager;
@@ -17,8 +16,6 @@ Ui::Ui() {
 int Ui::language() const { return LanguageManager::GetLanguage(); }
 
 QString Ui::Translate(const QString& text, int) const { return LanguageManager::GetString(text, EscapeMarkup(text)); }
-
-void Ui::PlayClick() const { AudioService::Play(SoundType::ButtonClick); }
 
 QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     QFile file(":/art/icons/" + id.section('/', 0, 0) + ".svg");

@@ -16,7 +16,6 @@ public:
     /// Markup for a text in the chosen language; a text that the table lacks is shown as it stands. A binding passes
     /// `language` so that it follows a change.
     Q_INVOKABLE QString Translate(const QString& text, int language) const;
-    Q_INVOKABLE void PlayClick() const;
 
 Q_SIGNALS:
     void languageChanged();

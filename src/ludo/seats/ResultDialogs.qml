@@ -28,7 +28,7 @@ Item {
                 visible: outcome.picture === "trophy"
                 name: "rays"
 
-                NumberAnimation on rotation { from: 0; to: 360; duration: 16000; loops: Animation.Infinite; running: outcome.visible }
+                TransformRotator { angle: -360; duration: 16 }
             }
             Art { anchors.centerIn: parent; width: 410; height: 369; name: outcome.picture }
         }
