@@ -47,6 +47,7 @@ void LoginConnectionService::Init() {
     on.connectionLost.Add(sfs, std::bind_front(&LoginConnectionService::OnConnectionLost, this));
     on.login.Add(sfs, std::bind_front(&LoginConnectionService::OnLogin, this));
     on.loginError.Add(sfs, std::bind_front(&LoginConnectionService::OnLoginError, this));
+    on.roomJoin.Add(sfs, std::bind_front(&LoginConnectionService::OnRoomJoin, this));
     on.extensionResponse.Add(sfs, std::bind_front(&LoginConnectionService::OnExtensionResponse, this));
 }
 

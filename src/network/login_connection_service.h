@@ -36,6 +36,8 @@ private:
     void OnConnectionLost(const QString& reason);
     void OnLogin(const SFSUser& user);
     void OnLoginError(int errorCode, const QString& errorMessage);
+    /// Being in a room decides nothing: "room_joined" says where to go.
+    void OnRoomJoin(const SFSRoom&) {}
     void OnExtensionResponse(const QString& cmd, const SFSObject& params);
     void Fail(const QString& message);
 

@@ -47,6 +47,7 @@ private:
 class SignUPController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QQuickItem* inpsignname MEMBER inpsignname)
     Q_PROPERTY(QQuickItem* inpsignusername MEMBER inpsignusername REQUIRED)
     Q_PROPERTY(QQuickItem* inpsignnemail MEMBER inpsignnemail REQUIRED)
     Q_PROPERTY(QQuickItem* inpmobile MEMBER inpmobile REQUIRED)
@@ -58,6 +59,8 @@ public:
     Q_INVOKABLE void Action_SignUp() { SignUpProcess(); }
     Q_INVOKABLE void SignUpCancelClick();
 
+    /// Not read: the user name is also sent as the name.
+    QQuickItem* inpsignname = nullptr;
     QQuickItem* inpsignusername = nullptr;
     QQuickItem* inpsignnemail = nullptr;
     QQuickItem* inpmobile = nullptr;

@@ -96,7 +96,8 @@ void PermissionController::StatusCheckRequest() {
                           {"latitude", QString::number(Lattitude, 'g', 7)},
                           {"longitude", QString::number(longitude, 'g', 7)}};
     RestClient::Post<int>(this, "check_state", form, [this](const auto& reply) {
-        if (reply.status != 0 || reply.data == 1) return;
+        isStateAllow = reply.status != 0 || reply.data == 1;
+        if (isStateAllow) return;
         _refusal = reply.message;
         ShowRefusal();
     });

@@ -35,6 +35,8 @@ private:
     /// The focus handler has nothing to do.
     bool isLcationPermissionRetry = true;
     bool isOnceLocationPermissionRequest = false;
+    /// What the back end said last.
+    bool isStateAllow = false;
     float Lattitude = NoPosition;
     float longitude = NoPosition;
     /// A usable position is at hand, or the check is skipped.

@@ -82,6 +82,33 @@ TEST_F(Providers, AnotherCodeCanBeSentAfterTheCountdownAndThePhoneMayReadItItsel
     WaitToSee("signUp");
 }
 
+TEST_F(Providers, WhenThePhoneGivesUpReadingTheCodeItIsAskedForAgain) {
+    OpenPhonePanel();
+    SendCodeTo("9876543210");
+    Tap("codePanel > close");
+    EXPECT_FALSE(Sees("codePanel"));
+
+    device->smsCode.Raise("");
+    Type("code", code);
+    Tap("Verify");
+    WaitToSee("signUp");
+}
+
+TEST_F(Providers, TheTestAccountSignsInOnlyWithThePasswordInTheSettings) {
+    Start();
+    IdentityClient registrar;
+    registrar.SignIn({"signUp", Credential::Password("qa@example.com", "letmein").body}, [](const AuthResult&) {});
+    WaitFor([&] { return registrar.CurrentUser() != nullptr; });
+
+    Auth().SigninWithEmailAsync();
+    ExpectFailure("Invalid OTP");
+    Settings::Set("identity.testEmail", "qa@example.com");
+    Settings::Set("identity.testPassword", "letmein");
+    Auth().SigninWithEmailAsync();
+    WaitToSee("signUp > email > qa@example.com");
+    EXPECT_THAT(log.filter("letmein"), testing::IsEmpty());
+}
+
 TEST_F(Providers, ANewIdentitySignsUpAndIsKnownNextTime) {
     Start();
     AcceptDisclaimers();
@@ -172,6 +199,26 @@ TEST_F(Providers, ALinkToSomeoneElsesIdentityFailsAndKeepsThePlayer) {
     WaitToSee("loading > Deleting existing account..");
     EXPECT_EQ(OwnAccount().id, account);
     EXPECT_TRUE(Auth().IsGuest());
+
+    Auth().HandleDeleteUser();
+    EXPECT_TRUE(Sees("loading > Linking again.."));
+    WaitFor([&] { return failures == 2; });
+    EXPECT_FALSE(Sees("loading"));
+}
+
+TEST_F(Providers, AKeptCredentialLinksAtTheSecondAttemptAndCanBeUnlinked) {
+    SignInAsGuest();
+    server->http.overrides["/identitytoolkit.googleapis.com/v1/accounts:signInWithIdp"] = Reply("", 503);
+    Auth().LinkFacebook();
+    Tap("consent > Continue");
+    WaitToSee("toast > Link Account encountered an error.");
+
+    server->http.overrides.clear();
+    Auth().HandleDeleteUser();
+    WaitFor([] { return Auth().HasFacebookProvider(); });
+    EXPECT_FALSE(Sees("loading"));
+    Auth().UnlinkAccount(ProviderId::Facebook);
+    WaitFor([] { return Auth().IsGuest(); });
 }
 
 TEST_F(Providers, TheShareSheetCountsACopyAsShared) {
@@ -188,6 +235,17 @@ TEST_F(Providers, TheShareSheetCountsACopyAsShared) {
     Tap("Copy");
     EXPECT_EQ(device->clipboard, "Code <b>42</b>");
     EXPECT_EQ(results, QList<bool>({false, true}));
+}
+
+TEST_F(Providers, ASharedLinkCountsAsCancelledUnlessItIsCopied) {
+    Start();
+    QList<bool> cancelled;
+    for (const char* button : {"close", "Copy"}) {
+        Platform::facebook->ShareLink(&Stage::Instance(), "Zerinth", "Join me", [&](bool result) { cancelled << result; });
+        Tap(QString("shareSheet > ") + button);
+    }
+    EXPECT_EQ(cancelled, QList<bool>({true, false}));
+    EXPECT_EQ(device->clipboard, "Join me");
 }
 
 TEST(AppleNonce, UsesAllOfItsSixtyFourCharactersAndHashesToHex) {

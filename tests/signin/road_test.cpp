@@ -1,3 +1,5 @@
+#include <QKeyEvent>
+
 #include "foundation/identity/app_update_handler.h"
 #include "foundation/profile/game_defaults.h"
 #include "foundation/profile/profile_data.h"
@@ -6,6 +8,7 @@
 #include "platform/rest_client.h"
 #include "platform/settings.h"
 #include "sign_in_test.h"
+#include "signin/login_manager.h"
 
 namespace {
 
@@ -40,6 +43,18 @@ TEST_F(Road, AGuestReachesTheLobbyAndTheNextStartGoesThereByItself) {
     Start();
     WaitForScene("Dashboard");
     EXPECT_EQ(OwnAccount().id, account.id);
+}
+
+TEST_F(Road, TheEnterKeyDoesNotReachAnInputUnderTheOverlay) {
+    Start();
+    server->http.overrides["/identitytoolkit.googleapis.com/v1/accounts:signUp"] = std::nullopt;
+    Type("guestName", "Asha");
+    const int before = Http::InFlight();
+    for (int press = 0; press < 2; ++press) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Stage::Instance().window(), &enter);
+    }
+    EXPECT_EQ(Http::InFlight(), before + 1);
 }
 
 TEST_F(Road, NoTokenReachesTheLogOrTheDisk) {
@@ -183,6 +198,7 @@ TEST_F(Road, LogoutLeavesNothingOfThePlayerEvenAfterALink) {
     EXPECT_FALSE(Auth().CurrentUser());
     EXPECT_TRUE(server->zone.OnlineUsers().empty());
     EXPECT_EQ(Bearer(), "");
+    EXPECT_EQ(GameDefaults::FireBase_Token, "");
     EXPECT_EQ(ProfileData::USERID, "");
     EXPECT_FALSE(Preferences::HasKey("Language") || Preferences::HasKey("identity_session"));
     EXPECT_EQ(Preferences::GetString("Firebase_Token"), "push");
@@ -209,6 +225,30 @@ TEST_F(Gates, TheBackEndsUpdateGateComesBeforeItsMaintenanceGate) {
     EXPECT_TRUE(Sees("maintenance > Back at six"));
     Tap("maintenance > OK");
     EXPECT_TRUE(hasQuit);
+}
+
+TEST_F(Gates, TheSecondUpdatePanelOffersBothDownloads) {
+    server->http.overrides["/api/app_version"] = Reply(
+        R"({"status": 1, "data": {"version_code_android": 2, "apk_link": "https://a.example/", "apk_fsl_link": "https://b.example/"}})");
+    Start();
+    TapGuest();
+    WaitToSee("update");
+    Component<LoginManager>()->VersionFSLUI->setVisible(true);
+    Tap("fullUpdate > Update now");
+    Tap("fullUpdate > Other download");
+    EXPECT_THAT(device->openedUrls, ElementsAre("https://a.example/", "https://b.example/"));
+}
+
+TEST_F(Gates, ARemoteFetchThatFailsOrOutlastsTheSceneHoldsNobodyUp) {
+    const QString fetch = "/firebaseremoteconfig.googleapis.com/v1/projects/demo-zerinth/namespaces/firebase:fetch";
+    server->http.overrides[fetch] = Reply("", 500);
+    SignInAsGuest();
+    EXPECT_THAT(log, Contains("Fetch encountered an error."));
+
+    server->http.overrides[fetch] = std::nullopt;
+    Start();
+    WaitForScene("Dashboard");
+    EXPECT_THAT(log, Contains("Fetch canceled."));
 }
 
 TEST_F(Gates, TheRemoteGatesHoldAPlayerWhoIsSignedInAlready) {

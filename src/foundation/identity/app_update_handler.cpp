@@ -45,6 +45,10 @@ void AppUpdateHandler::OnEnable() {
 
 void AppUpdateHandler::OnDisable() { InitializeFirebase::OnFirebaseAvailable.Remove(this); }
 
+void AppUpdateHandler::OnDestroy() {
+    if (_fetching) Log::Info("Fetch canceled.");
+}
+
 void AppUpdateHandler::Start() {
     if (InitializeFirebase::Instance()->firebaseInitialized) InitFirebase();
 }
@@ -52,7 +56,9 @@ void AppUpdateHandler::Start() {
 void AppUpdateHandler::InitFirebase() {
     Platform::analytics->SetCollectionEnabled(true);
     _remote.SetDefaults({{"latest_release", "0.0.0"}, {"in_maintenance", "0"}});
+    _fetching = true;
     _remote.Fetch([this](bool succeeded) {
+        _fetching = false;
         if (!succeeded) return Log::Warning("Fetch encountered an error.");
         _remote.Activate();
         FetchSuccess = true;

@@ -36,6 +36,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void InitFirebase();
@@ -44,5 +45,6 @@ private:
 
     QString _appVersionStr;
     RemoteConfig _remote;
+    bool _fetching = false;
     bool _inMaintenance = false;
 };

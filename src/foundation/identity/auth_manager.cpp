@@ -9,6 +9,7 @@
 #include "foundation/identity/initialize_firebase.h"
 #include "foundation/identity/sms_verification.h"
 #include "foundation/kit/ui_kit.h"
+#include "foundation/profile/game_defaults.h"
 #include "foundation/profile/player_prefs_x.h"
 #include "foundation/profile/profile_data.h"
 #include "platform/device.h"
@@ -98,6 +99,7 @@ void AuthManager::AuthStateChanged() {
         _isLinkAccount = _restAuthorized = false;
         _cred.reset();
         RestClient::SetDefaultHeaders({});
+        GameDefaults::FireBase_Token.clear();
         ProfileData::Clear();
         OnSignedOut.Raise();
     }

@@ -12,10 +12,12 @@ public:
     enum class DependencyStatus { Available, UnavailableInvalid, UnavailableOther };
     Q_ENUM(DependencyStatus)
 
+    using FirebaseAvailableEvent = Event<>;
+
     void Set_FireBaseToken();
 
     /// Raised at most once; those who come later look at `firebaseInitialized`.
-    static inline Event<> OnFirebaseAvailable;
+    static inline FirebaseAvailableEvent OnFirebaseAvailable;
 
     DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
     bool firebaseInitialized = false;
