@@ -15,6 +15,7 @@ class Effects : public Driver {};
 
 TEST_F(Effects, ResolutionWidgetsOnlyShrinkAndLookAgainWhenShown) {
     QQuickItem* column = StartWith(R"(Column {
+        visible: false
         spacing: 40
         ResolutionwiseVerticalLayoutChange { defaultAspectRation: 0.45; defaultSpacing: 40 }
         Item {
@@ -28,9 +29,12 @@ TEST_F(Effects, ResolutionWidgetsOnlyShrinkAndLookAgainWhenShown) {
         Stage::Instance().window().resize(screen);
         Frame();
         column->setVisible(true);
+        Frame();
         return std::vector{column->property("spacing").toDouble(), Item("box")->height(), Item("box")->scale()};
     };
-    const auto near = [](std::vector<double> measures) { return testing::Pointwise(testing::DoubleNear(1e-6), measures); };
+    const auto near = [](std::vector<double> measures) {
+        return testing::Pointwise(testing::DoubleNear(1e-6), measures);
+    };
     EXPECT_THAT(measuresAt({400, 1000}), near({40, 200, 1}));
     EXPECT_THAT(measuresAt({500, 1000}), near({36, 180, 0.9}));
     EXPECT_THAT(measuresAt({540, 960}), near({32, 160, 0.85}));
