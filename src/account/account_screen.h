@@ -18,6 +18,23 @@ protected:
     QObject* visit() const { return _visit.get(); }
     static Http::Field TokenField() { return {"token", GameDefaults::AUTH_KEY()}; }
 
+    /// Posts a form that changes the account. Closing the screen drops the outcome but not the request, which would
+    /// otherwise be cut off at some unknown point.
+    void Submit(const QString& path, const Http::Form& form, RestClient::Success<QJsonValue> answered,
+                RestClient::Failure failed) {
+        ++_submitted;
+        const auto duringVisit = [this](auto step) {
+            return [this, step, visit = QPointer(visit())](const auto& outcome) {
+                --_submitted;
+                if (visit) step(outcome);
+            };
+        };
+        RestClient::Post(this, path, form, duringVisit(answered), duringVisit(failed));
+    }
+    /// Also counts a form from an earlier visit.
+    bool IsSubmitting() const { return _submitted > 0; }
+
 private:
     std::unique_ptr<QObject> _visit = std::make_unique<QObject>();
+    int _submitted = 0;
 };

@@ -80,6 +80,7 @@ TEST_F(Histories, AFailedListLiftsTheOverlay) {
                                        {"Transactions", "transactions_history"}}) {
         EXPECT_FALSE(Sees("toast"));
         EXPECT_THAT(Rows(screen, path, "broken"), IsEmpty());
+        EXPECT_FALSE(Sees("empty")) << "a list that could not be read is not known to be empty";
     }
     EXPECT_TRUE(Sees("toast"));
 }

@@ -1,7 +1,10 @@
+#include <QCameraDevice>
 #include <QFile>
+#include <QMediaDevices>
 
 #include "account/desktop/desktop_pictures.h"
 #include "account/picture/select_image_ui.h"
+#include "account/verification/account_verification.h"
 #include "foundation/profile/profile_data.h"
 #include "support/account_driver.h"
 
@@ -91,6 +94,25 @@ TEST_F(Verification, AnUploadThatFailsSaysSoAndChangesNothing) {
     PickFromGallery("Upload PAN card");
     EXPECT_TRUE(Sees("toast"));
     EXPECT_EQ(ProfileData::PanStatus, 1);
+}
+
+TEST_F(Verification, ADocumentStillArrivesWhenTheScreenIsClosedAtOnce) {
+    Tap("Verification");
+    AccountVerification::Instance->UploadKycRequest(QImage(device->pictureFile), "pan", false);
+    Item("verification")->setVisible(false);
+    Wait(0.3);
+    EXPECT_FALSE(Sees("alert"));
+    EXPECT_EQ(server->store.accounts.State(OwnAccount().id, Server::Document::Pan).status,
+              Server::Verification::InProgress);
+}
+
+TEST_F(Pictures, ADesktopWithoutACameraGivesNoPicture) {
+    if (!QMediaDevices::videoInputs().isEmpty()) GTEST_SKIP() << "This machine has a camera";
+    Platform::pictures = std::make_shared<DesktopPictureSource>();
+    Tap("changePicture");
+    Tap("Camera");
+    EXPECT_TRUE(Sees("toast > No camera was found."));
+    EXPECT_FALSE(Sees("picturePicker"));
 }
 
 TEST_F(Pictures, ANewPictureShowsInTheLobbysHeader) {

@@ -70,6 +70,11 @@ TEST_F(Withdrawing, ASecondTapSendsNothingAndClosingDropsTheReply) {
     EXPECT_EQ(Http::InFlight(), 1);
 
     Back();
+    Tap("Withdraw");
+    Withdraw("100");
+    EXPECT_EQ(Http::InFlight(), 1) << "closing the dialog neither calls the first one off nor allows a second";
+
+    Back();
     Wait(40, 0.5);
     EXPECT_THAT(
         log, testing::Each(testing::Not(testing::Truly([](const QString& line) { return line.startsWith("Toast"); }))));
@@ -79,4 +84,7 @@ TEST_F(Withdrawing, ASecondTapSendsNothingAndClosingDropsTheReply) {
     EXPECT_EQ(Item("amount")->property("text"), "");
     Withdraw("100");
     EXPECT_EQ(TextOf("info"), Placed);
+    Back();
+    Tap("Withdraw");
+    EXPECT_EQ(TextOf("info"), "");
 }

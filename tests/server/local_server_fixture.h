@@ -111,7 +111,7 @@ protected:
 
     void Command(RecordingClient& client, const QString& name, SFSObject parameters = {}) {
         client.SendExtension("control." + name, parameters.Put("token", client.token),
-                                        client.GetRoomByName("The Lobby"));
+                             client.GetRoomByName("The Lobby"));
         Settle();
     }
 

@@ -52,7 +52,7 @@ protected:
 
     void Join(Person& person, const QString& code = {}) {
         person.line->SendExtension(code.isEmpty() ? "req::join::rummy" : "req::join::rummy::private",
-                                          {{"points", kPointValue}, {"private_code", code}});
+                                   {{"points", kPointValue}, {"private_code", code}});
         Settle();
     }
 
@@ -68,8 +68,7 @@ protected:
     }
 
     void Send(Person& person, const QString& command, SFSObject parameters = {}) {
-        person.line->SendExtension("control." + command, parameters.Put("token", person.player.token),
-                                          &person.Room());
+        person.line->SendExtension("control." + command, parameters.Put("token", person.player.token), &person.Room());
         Settle();
     }
 

@@ -241,7 +241,8 @@ TEST_F(Providers, ASharedLinkCountsAsCancelledUnlessItIsCopied) {
     Start();
     QList<bool> cancelled;
     for (const char* button : {"close", "Copy"}) {
-        Platform::facebook->ShareLink(&Stage::Instance(), "Zerinth", "Join me", [&](bool result) { cancelled << result; });
+        Platform::facebook->ShareLink(&Stage::Instance(), "Zerinth", "Join me",
+                                      [&](bool result) { cancelled << result; });
         Tap(QString("shareSheet > ") + button);
     }
     EXPECT_EQ(cancelled, QList<bool>({true, false}));

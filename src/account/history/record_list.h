@@ -40,11 +40,11 @@ protected:
             }
             Finish(records.empty());
         };
-        RestClient::Post<std::vector<Record>>(visit(), path, {TokenField()}, answered,
-                                              [=, this, &records](const QString& text) {
-                                                  Finish(records.empty());
-                                                  if (failed) failed(text);
-                                              });
+        RestClient::Post<std::vector<Record>>(visit(), path, {TokenField()}, answered, [=, this](const QString& text) {
+            // Nothing is known of the records, so the screen must not say that there are none.
+            Finish(false);
+            if (failed) failed(text);
+        });
     }
 
     /// Fills the rows held in order, makes as many more as it takes, and hides the rest.

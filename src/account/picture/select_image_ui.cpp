@@ -85,7 +85,7 @@ void PictureScreen::Upload(const QString& path, const Http::Form& form, std::fun
         if (reply.status == 1) return accepted(reply.message);
         AlertDialog::Show("Failed", "Some thing went wrong, Please try again later.");
     };
-    RestClient::Post(visit(), path, form, answered, Toast::ShowError);
+    Submit(path, form, answered, Toast::ShowError);
 }
 
 void UpdateProfilePic::OnPicUpdateClick() { SelectImage("UpdatePic"); }

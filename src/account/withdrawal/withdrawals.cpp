@@ -15,43 +15,37 @@ void WithdrawalUIDialog::onBankButtonClick() {
 
 void BankTransferDialog::OnEnable() {
     SetText(inpbankamount, {});
-    Finish({});
+    ShowInfo({});
 }
 
 void BankTransferDialog::OnWithDrawClick() {
-    if (std::exchange(_requesting, true)) return;
+    if (_starting.IsPending() || IsSubmitting()) return;
     SetText(txtWithrawaBankInfo, {});
-    FrameClock::OnNextFrame(visit(), [this] { Request(); });
+    _starting = FrameClock::OnNextFrame(visit(), [this] { Request(); });
 }
 
 void BankTransferDialog::Request() {
     const QString typed = Text(inpbankamount);
-    if (typed.isEmpty()) return Finish("Please fill all the details", errorColor);
+    if (typed.isEmpty()) return ShowInfo("Please fill all the details", errorColor);
     if (const int amount = typed.toInt(); amount <= 50 || amount > 1000 || amount > ProfileData::WinWallet) {
-        return Finish("Withdrawal amount for bank must be greater than 50 and not more than 1000 or win amount.",
-                      errorColor);
+        return ShowInfo("Withdrawal amount for bank must be greater than 50 and not more than 1000 or win amount.",
+                        errorColor);
     }
 
     const auto answered = [this](const auto& reply) {
         if (reply.status == 1) {
             // Or the second tap of a double tap could repeat a withdrawal that was answered quickly.
             SetText(inpbankamount, {});
-            return Finish("Withdrawal request placed successfully.", successColor);
+            return ShowInfo("Withdrawal request placed successfully.", successColor);
         }
-        Finish({});
         Log::Error(reply.message);
         AlertDialog::Show("Failed", reply.message);
     };
-    const auto failed = [this](const QString& text) {
-        Finish({});
-        Toast::ShowError(text);
-    };
     const Http::Form form{TokenField(), {"amount", typed}, {"payment_type", "bank"}, {"mobile_no", ""}};
-    RestClient::Post(visit(), "withdrawal_request", form, answered, failed);
+    Submit("withdrawal_request", form, answered, Toast::ShowError);
 }
 
-void BankTransferDialog::Finish(const QString& message, const QColor& color) {
-    _requesting = false;
+void BankTransferDialog::ShowInfo(const QString& message, const QColor& color) {
     SetText(txtWithrawaBankInfo, message);
     SetColor(txtWithrawaBankInfo, color);
 }
@@ -79,13 +73,16 @@ void WithdrawalRecords::Bind(const WithdrawalHistoryData& data) {
 void WithdrawalHistoryDialog::LoadGameRecords() {
     Load("withdrawl_history", Order::NewestFirst, dataItem, [this] {
         Refresh(dataItem.size(), WithdrwalElements, WithdrwalPrefab, WithdrwalParent,
-                [this](WithdrawalRecords& row, int i) { row.Bind(dataItem[i]); });
+                [this](WithdrawalRecords& row, int i) {
+                    if (i == listOfChild.size()) listOfChild << row.Parent();
+                    row.Bind(dataItem[i]);
+                });
     });
 }
 
 void WithdrawalHistoryDialog::OnDisable() {
     RecordList::OnDisable();
-    Extensions::Clear(WithdrwalParent);
+    for (QQuickItem* row : std::exchange(listOfChild, {})) Destroy(row);
     WithdrwalElements.clear();
     dataItem.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/history/record_list.h"
+#include "engine/frame_clock.h"
 
 /// The withdrawal button: it lets only a verified player through.
 class WithdrawalUIDialog : public SceneComponent {
@@ -37,10 +38,9 @@ protected:
 
 private:
     void Request();
-    /// Ends the request with this message.
-    void Finish(const QString& message, const QColor& color = {});
+    void ShowInfo(const QString& message, const QColor& color = {});
 
-    bool _requesting = false;
+    TimedCall _starting;
 };
 
 struct WithdrawalHistoryData {
@@ -80,6 +80,8 @@ public:
     QQuickItem* WithdrwalParent = nullptr;
     QQmlComponent* WithdrwalPrefab = nullptr;
     QList<WithdrawalRecords*> WithdrwalElements;
+    /// The rows' items.
+    QList<QQuickItem*> listOfChild;
     std::vector<WithdrawalHistoryData> dataItem;
 
 protected:
