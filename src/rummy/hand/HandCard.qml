@@ -5,7 +5,7 @@ CardFace {
     id: face
     objectName: "card"
 
-    CardView { id: view; button: area; jokerIcon: face.wildMark }
+    CardView { id: view; cardImage: face; button: area; jokerIcon: face.wildMark }
 
     MouseArea {
         id: area

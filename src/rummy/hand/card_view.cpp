@@ -15,10 +15,10 @@ void CardView::Bind(const ::Card& card, const std::optional<::Card>& jokerCard, 
     _button->setEnabled(clickable);
     jokerIcon->setVisible(jokerCard && CardUtils::HasWildMark(card, *jokerCard));
     Card = card;
-    SetSprite(item(), card.image);
+    SetSprite(_cardImage, card.image);
 }
 
-void CardView::UpdateUI() { SetColor(item(), _selected ? QColor::fromRgbF(0.5, 0.5, 0.5) : QColor(Qt::white)); }
+void CardView::UpdateUI() { SetColor(_cardImage, _selected ? QColor::fromRgbF(0.5, 0.5, 0.5) : QColor(Qt::white)); }
 
 void CardView::SetUnselect() {
     _selected = false;

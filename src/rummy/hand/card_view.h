@@ -5,10 +5,11 @@
 
 namespace Rummy {
 
-/// One face-up card. Its item is the face; `button` takes the taps and drags.
+/// One face-up card. Its `button` takes the taps and drags.
 class CardView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QQuickItem* cardImage MEMBER _cardImage REQUIRED)
     Q_PROPERTY(QQuickItem* button MEMBER _button REQUIRED)
     Q_PROPERTY(QQuickItem* jokerIcon MEMBER jokerIcon REQUIRED)
 
@@ -38,6 +39,7 @@ protected:
 private:
     void UpdateSelection();
 
+    QQuickItem* _cardImage = nullptr;
     QQuickItem* _button = nullptr;
     bool _selected = false;
     bool _clickable = true;

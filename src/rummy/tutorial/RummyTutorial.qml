@@ -123,7 +123,7 @@ Scene {
                 defaultCard: CardFace {
                     id: face
 
-                    TutorialCardView { jokerIcon: face.wildMark; button: tap }
+                    TutorialCardView { cardImage: face; jokerIcon: face.wildMark; button: tap }
                     Tappable { id: tap; anchors.fill: parent; silent: true }
                 }
                 moveCardPlaceObj: landing

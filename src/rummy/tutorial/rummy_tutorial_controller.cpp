@@ -8,7 +8,6 @@
 #include "engine/world.h"
 #include "foundation/profile/profile_data.h"
 #include "rummy/tutorial/tutorial_card_sorter.h"
-#include "rummy/tutorial/tutorial_script.h"
 
 namespace {
 
@@ -156,9 +155,9 @@ void RummyTutorialController::AskForCard(const QString& card) {
     _asking = true;
 }
 
-Routine RummyTutorialController::SelectForGroup() {
-    const QStringList cards = Step().cards.split(',');
-    Sorter().SetCardSelected(cards.first(cardClickCount).join(','));
+Routine RummyTutorialController::SelectForGroup(QString meld) {
+    const QStringList cards = meld.split(',');
+    SetCardSelected(cards.first(cardClickCount).join(','));
     if (cardClickCount < cards.size()) {
         AskForCard(cards[cardClickCount]);
         co_return;
@@ -166,26 +165,34 @@ Routine RummyTutorialController::SelectForGroup() {
     Sorter().SetCardEnable({});
     ShowButton({"Group"});
     co_await Seconds(WaitTime_point2);
-    Sorter().SetCardSelected(Step().cards);
+    SetCardSelected(meld);
+}
+
+void RummyTutorialController::SelectForButton(const QString& button) {
+    Sorter().SetCardEnable({});
+    Sorter().SetCardHighlgit({});
+    SetCardSelected(Step().cards);
+    ShowButton({button});
 }
 
 void RummyTutorialController::OnCardClick() {
     if (!_asking || cardClickCount >= Step().cards.split(',', Qt::SkipEmptyParts).size()) return;
     ++cardClickCount;
-    if (Step().kind == Kind::Group) {
-        _tapRoutine = SelectForGroup();
-        return;
-    }
-    Sorter().SetCardEnable({});
-    Sorter().SetCardHighlgit({});
-    Sorter().SetCardSelected(Step().cards);
-    ShowButton({Step().kind == Kind::Declare ? "Declare" : "Discard"});
+    if (currentTutorialStep == 3) _tapRoutine = step3SubProcess();
+    if (currentTutorialStep == 5) _tapRoutine = step5SubProcess();
+    if (currentTutorialStep == 7) step7SubProcess();
+    if (currentTutorialStep == 11) _tapRoutine = step11SubProcess();
+    if (currentTutorialStep == 13) step13SubProcess();
+    if (currentTutorialStep == 16) _tapRoutine = step16SubProcess();
+    if (currentTutorialStep == 18) step18SubProcess();
 }
 
 void RummyTutorialController::OnDiscardPileClick() {
     if (!_asking) return;
-    if (Step().kind == Kind::Discard) {
-        moveCardtoCenter();
+    if (currentTutorialStep == 7) {
+        onDiscardCardForStep7();
+    } else if (currentTutorialStep == 13) {
+        onDiscardCardForStep13();
     } else if (Step().kind == Kind::TakeOpenCard) {
         cardImage->setEnabled(false);
         resetHighlightCard(cardImage);
@@ -206,7 +213,7 @@ void RummyTutorialController::OnGroupClick() {
 }
 
 void RummyTutorialController::OnDeclareClick() {
-    if (_asking && Step().kind == Kind::Declare) moveCardtoCenter();
+    if (_asking && Step().kind == Kind::Declare) onDiscardCardForStep18();
 }
 
 void RummyTutorialController::OnConformClick() { GameCompleteDialog->setVisible(true); }
@@ -229,17 +236,21 @@ void RummyTutorialController::moveCloseCardToMyCars() {
     });
 }
 
-void RummyTutorialController::moveCardtoCenter() {
+void RummyTutorialController::PutDown(const QString& pictureName) {
+    const TutorialCardView* face = Sorter().getMyCardView(pictureName);
+    if (!face) return Log::Error("The hand has no " + pictureName);
     _asking = false;
     HideInfoPanel();
     ShowButton({});
     Sorter().SetCardEnable({});
     Sorter().SetCardHighlgit({});
+    moveCardtoCenter(*face);
+}
 
-    QQuickItem* face = FaceOf(Step().cards);
-    if (face) face->setOpacity(0);
-    Fly(NewFace(LookUp(Step().cards)), face ? face : Sorter().item(), WorldPosition(DiscardPileObj), [this] {
-        DiscardPileSet(Step().cards);
+void RummyTutorialController::moveCardtoCenter(const TutorialCardView& face) {
+    face.item()->setOpacity(0);
+    Fly(NewFace(face.Card), face.item(), WorldPosition(DiscardPileObj), [this, card = face.Card.StringCard()] {
+        DiscardPileSet(card);
         if (Step().kind == Kind::Declare) return GameCompleteDialog->setVisible(true);
         ShowHand(Step().result.cards, Step().result.labels);
         stepChange();
@@ -328,6 +339,8 @@ void RummyTutorialController::HideHandAnimation() {
     _pointedAt = nullptr;
     HandObj->setVisible(false);
 }
+
+void RummyTutorialController::SetCardSelected(const QString& cardsString) { Sorter().SetCardSelected(cardsString); }
 
 void RummyTutorialController::DiscardPileSet(const QString& cardString) {
     currentDiscardPile = LookUp(cardString);

@@ -7,8 +7,9 @@
 #include "engine/routine.h"
 #include "engine/scene_component.h"
 #include "rummy/cards/cards.h"
+#include "rummy/tutorial/tutorial_script.h"
 
-struct TutorialStep;
+class TutorialCardView;
 
 /// A seat of the tutorial's table.
 class userDetail : public QObject {
@@ -147,12 +148,27 @@ private:
     Routine AskForDiscard();
     Routine PlayOpponent();
     Routine AskForClosedCard();
-    Routine SelectForGroup();
     void AskForCard(const QString& card);
+
+    // What a tap on the marked card does.
+    Routine step3SubProcess() { return SelectForGroup(TutorialMelds::PureSequence); }
+    Routine step5SubProcess() { return SelectForGroup(TutorialMelds::WildSequence); }
+    void step7SubProcess() { SelectForButton("Discard"); }
+    Routine step11SubProcess() { return SelectForGroup(TutorialMelds::Kings); }
+    void step13SubProcess() { SelectForButton("Discard"); }
+    Routine step16SubProcess() { return SelectForGroup(TutorialMelds::Tens); }
+    void step18SubProcess() { SelectForButton("Declare"); }
+    Routine SelectForGroup(QString meld);
+    void SelectForButton(const QString& button);
+
+    void onDiscardCardForStep7() { PutDown("HEARTS_CARD_2"); }
+    void onDiscardCardForStep13() { PutDown("HEARTS_CARD_5"); }
+    void onDiscardCardForStep18() { PutDown("CLUBS_CARD_2"); }
+    void PutDown(const QString& pictureName);
 
     void moveCardtoMyCards(const Card& card);
     void moveCloseCardToMyCars();
-    void moveCardtoCenter();
+    void moveCardtoCenter(const TutorialCardView& face);
     void otherUserCardMoveToPlayer();
     void otherUserCardMoveToPile(QQuickItem* parentObj, const QString& cardString);
     QQuickItem* NewFace(const Card& card);
@@ -165,6 +181,7 @@ private:
     void ShowButton(const QStringList& buttonNameString);
     void HandAnimationShow(QQuickItem* parentObj, bool isShow, bool isButtonHighlight);
     void HideHandAnimation();
+    void SetCardSelected(const QString& cardsString);
     void DiscardPileSet(const QString& cardString);
     void JokerCardSet(const QString& cardString);
     void ownCardDistribute();

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "foundation/helpers/extensions.h"
 #include "rummy/cards/card_utils.h"
+#include "rummy/hand/card_group_view.h"
 #include "rummy/tutorial/rummy_tutorial_controller.h"
 
 namespace {
@@ -36,7 +37,7 @@ void TutorialCardView::Bind(const ::Card& card, bool isClickable) {
     Card = card;
     CardName = QFileInfo(card.image.path()).baseName();
     item()->setObjectName(CardName);
-    SetSprite(item(), card.image);
+    SetSprite(_cardImage, card.image);
     jokerIcon->setVisible(Rummy::CardUtils::HasWildMark(card, RummyTutorialController::Instance->jokerCard));
     clickable(isClickable);
 }
@@ -51,14 +52,15 @@ void TutorialCardView::clickable(bool isClickable) {
     _button->setEnabled(isClickable);
 }
 
-void TutorialCardView::UpdateUI() { SetColor(item(), _selected ? QColor::fromRgbF(0.5, 0.5, 0.5) : Qt::white); }
+void TutorialCardView::UpdateUI() { SetColor(_cardImage, _selected ? QColor::fromRgbF(0.5, 0.5, 0.5) : Qt::white); }
 
 void TutorialCardSorter::UpdateUI(const QString& cardGroupString) {
     cardGroupViewLst.clear();
     myCardsList.clear();
     Extensions::Clear(item());
 
-    for (const CardList& cards : cardsConfig->GetGroups(cardGroupString).value_or(CardGroups())) {
+    const CardGroups groups = cardsConfig->GetGroups(cardGroupString).value_or(CardGroups());
+    for (const CardList& cards : groups) {
         QQuickItem* group = Instantiate(cardGroupPrefab, item());
         group->setObjectName(QString("Group %1").arg(cardGroupViewLst.size() + 1));
         group->setImplicitWidth(cardWidth * cards.size());
@@ -67,6 +69,8 @@ void TutorialCardSorter::UpdateUI(const QString& cardGroupString) {
         cardGroupViewLst.append({group, group->property("labelBackground").value<QQuickItem*>(),
                                  group->property("labelText").value<QQuickItem*>()});
     }
+    // Reaches only groups that are the table's own views; the others wait for setSequenceLabel.
+    Rummy::LabelGroups(item(), groups, *cardsConfig->GetCard("Joker"), true);
 }
 
 void TutorialCardSorter::setSequenceLabel(const QString& cardGroupString) {

@@ -10,6 +10,7 @@
 class TutorialCardView : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QQuickItem* cardImage MEMBER _cardImage REQUIRED)
     Q_PROPERTY(QQuickItem* jokerIcon MEMBER jokerIcon REQUIRED)
     Q_PROPERTY(QQuickItem* button MEMBER _button REQUIRED)
 
@@ -17,7 +18,7 @@ public:
     void Bind(const ::Card& card, bool isClickable);
     void selected(bool isSelected);
     void clickable(bool isClickable);
-    void highlightCard(bool isHighlighted) { item()->setProperty("highlighted", isHighlighted); }
+    void highlightCard(bool isHighlighted) { _cardImage->setProperty("highlighted", isHighlighted); }
 
     QQuickItem* jokerIcon = nullptr;
     ::Card Card;
@@ -30,6 +31,7 @@ protected:
 private:
     void UpdateUI();
 
+    QQuickItem* _cardImage = nullptr;
     QQuickItem* _button = nullptr;
     bool _selected = false;
     bool _clickable = true;

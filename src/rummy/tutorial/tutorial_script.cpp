@@ -4,10 +4,7 @@
 
 namespace {
 
-const QString PureSequence = "SPADES ACE,SPADES CARD_2,SPADES CARD_3";
-const QString WildSequence = "SPADES CARD_8,CLUBS CARD_7,SPADES CARD_10,SPADES JACK";
-const QString Kings = "HEARTS KING,DIAMONDS KING,CLUBS KING";
-const QString Tens = "DIAMONDS CARD_10,HEARTS CARD_10,CLUBS CARD_10";
+using namespace TutorialMelds;
 
 const QString FourHearts = "HEARTS CARD_2,HEARTS CARD_5,HEARTS CARD_10,HEARTS KING";
 const QString ThreeHearts = "HEARTS CARD_5,HEARTS CARD_10,HEARTS KING";

@@ -23,5 +23,13 @@ struct TutorialStep {
     int pauses = 1;
 };
 
+/// The melds that the player makes, each in the order of its taps.
+namespace TutorialMelds {
+inline const QString PureSequence = "SPADES ACE,SPADES CARD_2,SPADES CARD_3";
+inline const QString WildSequence = "SPADES CARD_8,CLUBS CARD_7,SPADES CARD_10,SPADES JACK";
+inline const QString Kings = "HEARTS KING,DIAMONDS KING,CLUBS KING";
+inline const QString Tens = "DIAMONDS CARD_10,HEARTS CARD_10,CLUBS CARD_10";
+}  // namespace TutorialMelds
+
 /// Step 1 comes first.
 std::span<const TutorialStep> TutorialScript();
