@@ -22,9 +22,7 @@ Round::Round(const Deal& deal, int firstTurn, QRandomGenerator& random)
     for (const Cards& hand : deal.hands) _players.emplace_back().hand = GroupBySuit(hand);
 }
 
-std::optional<Card> Round::OpenCard() const { return _open.empty() ? std::nullopt : std::optional(_open.back()); }
-
-bool Round::CanTakeOpenCard() const { return !_open.empty() && (_openCardWasDealt || !_judge.IsWild(_open.back())); }
+bool Round::CanTakeOpenCard() const { return _openCardWasDealt || !_judge.IsWild(OpenCard()); }
 
 int Round::DropPoints(int player) const { return _players[player].hasDrawn ? kMiddleDropPoints : kFirstDropPoints; }
 
@@ -47,6 +45,11 @@ Refusal Round::Draw(int player, Pile pile) {
     Cards& source = pile == Pile::Open ? _open : _stock;
     _lastDrawn = source.back();
     source.pop_back();
+    // The client cannot show an empty pile, so the stock's bottom card is turned up. The discard buries it.
+    if (_open.empty()) {
+        _open.push_back(_stock.front());
+        _stock.erase(_stock.begin());
+    }
 
     Player& drawer = _players[player];
     // A meld that ends the hand stays whole.

@@ -45,7 +45,7 @@ public:
     const Judge& Rules() const { return _judge; }
     Card Cut() const { return _cut; }
     Card LastDrawn() const { return _lastDrawn; }
-    std::optional<Card> OpenCard() const;
+    Card OpenCard() const { return _open.back(); }
     /// A discarded wild card is dead; one that the deal turned up is not.
     bool CanTakeOpenCard() const;
     int DropPoints(int player) const;

@@ -55,6 +55,7 @@ void Offer(Tables& tables, Options& options) {
 RummyTable::RummyTable(Tables& tables, const TableTerms& terms, Options& options)
     : Table(tables, terms, Seating(options)), _options(options), _turnSeconds(options.turnSeconds) {
     GetRoom().SetVariables({{"turnTime", _turnSeconds}});
+    GetRoom().AllowIntVariable("dealerImageNumber");
     HandleMove("control.card_group_update", &RummyTable::OnArrange);
     HandleMove("control.request_card", &RummyTable::OnDraw);
     HandleMove("control.discard_card", &RummyTable::OnDiscard);
@@ -225,15 +226,14 @@ Refusal RummyTable::Draw(int player, Pile pile) {
 
 void RummyTable::AnnounceDiscard(int player) {
     const QString& id = _entrants[player].seat->user.Name();
-    GetRoom().Broadcast("notification", {{"discard_card", true}, {"id", id}, {"card", Text(*_round->OpenCard())}});
+    GetRoom().Broadcast("notification", {{"discard_card", true}, {"id", id}, {"card", Text(_round->OpenCard())}});
     _landing.Cancel();
     _landing = After(kFlightSeconds, [this] { ShowOpenCard(); });
 }
 
 void RummyTable::ShowOpenCard() {
     _landing.Cancel();
-    const auto card = _round->OpenCard();
-    GetRoom().SetVariables({{"discardPile", card ? Text(*card) : QString()}});
+    GetRoom().SetVariables({{"discardPile", Text(_round->OpenCard())}});
 }
 
 /// Tells everyone what a move has changed, and waits for the next.
@@ -288,7 +288,7 @@ void RummyTable::PlayHouse(int player) {
     const Turn phase = _round->CurrentPhase();
 
     if (phase == Turn::Draw) {
-        const bool open = _round->CanTakeOpenCard() && WantsOpenCard(hand, *_round->OpenCard(), judge);
+        const bool open = _round->CanTakeOpenCard() && WantsOpenCard(hand, _round->OpenCard(), judge);
         Draw(player, open ? Pile::Open : Pile::Stock);
         return;
     }

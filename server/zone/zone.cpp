@@ -222,6 +222,8 @@ void Zone::Receive(Session& session, const Message& message) {
             return RunCommand(user, parameters);
         case Action::UserVariables:
             return SetOwnVariables(user, parameters);
+        case Action::RoomVariables:
+            return SetRoomVariables(user, parameters);
         case Action::LeaveRoom:
             if (Room* room = FindJoinedRoom(user, Require(parameters.GetInt(Key::Room)))) room->Leave(user);
             return;
@@ -285,6 +287,16 @@ void Zone::SetOwnVariables(User& user, const SFSObject& parameters) {
     };
     if (std::ranges::all_of(variables, isAllowed)) return user.SetVariables(variables);
     user.Deliver(Refusal(Action::UserVariables, RefusedCode, {"That variable cannot be set"}));
+}
+
+void Zone::SetRoomVariables(User& user, const SFSObject& parameters) {
+    Room* room = FindJoinedRoom(user, Require(parameters.GetInt(Key::Room)));
+    const std::vector<SFSVariable> variables = ReadVariables(parameters.Get(Key::Variables));
+    const auto isAllowed = [&](const SFSVariable& variable) {
+        return room->_allowedVariables.contains(variable.name) && !variable.isPrivate && variable.value.AsInt();
+    };
+    if (room && std::ranges::all_of(variables, isAllowed)) return room->SetVariables(variables);
+    user.Deliver(Refusal(Action::RoomVariables, RefusedCode, {"That variable cannot be set"}));
 }
 
 void Zone::Subscribe(User& user, const std::string& group) {

@@ -95,6 +95,8 @@ public:
     void Broadcast(const QString& command, const SFSObject& parameters = {}, const User* except = nullptr);
     /// Takes a command that members send to this room.
     void Handle(const QString& command, CommandHandler handler) { _handlers[command] = std::move(handler); }
+    /// Lets members set this variable to a number.
+    void AllowIntVariable(std::string name) { _allowedVariables.insert(std::move(name)); }
 
 private:
     friend class Zone;
@@ -112,6 +114,7 @@ private:
     RoomSettings _settings;
     std::vector<User*> _users;
     SFSVariables _variables;
+    std::set<std::string> _allowedVariables;
     std::map<QString, CommandHandler> _handlers;
 };
 
@@ -188,6 +191,7 @@ private:
     void Receive(Session& session, const Protocol::Message& message);
     void Login(Session& session, const SFSObject& parameters);
     void RunCommand(User& user, const SFSObject& parameters);
+    void SetRoomVariables(User& user, const SFSObject& parameters);
     void SetOwnVariables(User& user, const SFSObject& parameters);
     void Subscribe(User& user, const std::string& group);
     SFSArray ListRooms(const std::string& group) const;

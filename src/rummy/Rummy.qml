@@ -36,6 +36,7 @@ Scene {
         musicAudioSource: scene.musicSource
         soundEffectAudioSource: scene.effectSource
         spawnArea: flights
+        dealerView: dealer
         waitingForPlayerPanel: waiting
         declaringPanel: declaring
         noInternetPanel: reconnecting
@@ -180,6 +181,7 @@ Scene {
 
         CaptionButton { objectName: "leave"; text: "Leave"; iconName: "exit"; color: Theme.red; onClicked: leaveDialog.Open().switching = false }
         CaptionButton { objectName: "changeTable"; text: "Switch"; iconName: "swap"; onClicked: leaveDialog.Open().switching = true }
+        DealerButton { id: dealer }
     }
     Row {
         x: scene.width - width - 20

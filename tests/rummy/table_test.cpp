@@ -4,7 +4,9 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "platform/game_server/sfs_client.h"
 #include "rummy/seats/slots.h"
+#include "state/common_systems.h"
 #include "state/game_data.h"
 #include "support/lobby_roads.h"
 #include "support/rummy_cards.h"
@@ -103,6 +105,7 @@ TEST_F(RummyTable, DrawsDiscardsAndDropsInMidHand) {
     me.Select("KH");
     EXPECT_THAT(me.Buttons(), ElementsAre("drop"));
     me.Draw("openPile");
+    EXPECT_EQ(Shorthand::Text(OpenCard()), AsText(me.Room().Variables().Get("discardPile")));
     EXPECT_THAT(me.Buttons(), IsEmpty());
     me.Select("KH KD");
     EXPECT_THAT(me.Buttons(), ElementsAre("group"));
@@ -383,6 +386,57 @@ TEST_F(RummyTable, SeatsTurnRoundThePlayerAndFreeAgain) {
     EXPECT_TRUE(Sees("slot4 > freeSeat"));
 
     me.User().Send("user_left", {{"username", me.User().Name()}});
+    WaitForScene("Dashboard");
+}
+
+TEST_F(RummyTable, APlayerWithoutASeatAsksForOneOnceByTappingIt) {
+    SignInAsGuest();
+    // A table that, unlike ours, leaves the choice to the player.
+    Server::Room& room = server->zone.CreateRoom({.name = "Open seating", .group = "Rummy", .maxUsers = 6, .isGame = true});
+    std::vector<SFSObject> requests;
+    room.Handle("control.join_room", [&](Server::User&, const SFSObject& request) { requests.push_back(request); });
+    server->zone.Handle("req::join::rummy", [&](Server::User& user, const SFSObject&) { room.Join(user); });
+    LobbyRoads::PlayRummyOnline(*this);
+    WaitToSee("Tap a free seat to join the game");
+
+    const QPoint front = PointOf(Item("slot0"));
+    const QPoint wanted = PointOf(Item("slot4"));
+    TapAt(wanted);
+    TapAt(wanted);
+    Wait(0.3);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].GetInt("seat_number"), 4);
+    EXPECT_EQ(requests[0].GetInt("amount_selected"), 0);
+
+    SetMine({{"slot", 4}});
+    EXPECT_EQ(PointOf(Item("slot4 > mySeat")), front);
+    EXPECT_EQ(TextOf("seatNumber"), "5");
+}
+
+TEST_F(RummyTable, TheDealerIsTheOneRoomVariableThatAPlayerSets) {
+    Join();
+    for (const int dealer : {1, 2, 0}) {
+        Tap("changeDealer");
+        Wait(0.1);
+        EXPECT_EQ(me.Room().Variables().Get("dealerImageNumber").AsInt(), dealer);
+        EXPECT_EQ(Sprite(Item("portrait")).fileName(), QString("dealer_%1.svg").arg(dealer));
+    }
+    SFSClient* client = GameServerClient();
+    client->SetRoomVariables({{"dealerImageNumber", 1}, {"turnTime", 1}}, *client->LastJoinedRoom());
+    client->SetRoomVariables({{"dealerImageNumber", "two"}}, *client->LastJoinedRoom());
+    Wait(0.1);
+    EXPECT_EQ(me.Room().Variables().Get("dealerImageNumber").AsInt(), 0);
+    EXPECT_EQ(me.Room().Variables().Get("turnTime").AsInt(), 30);
+}
+
+TEST_F(RummyTable, ARefusedJoinSaysWhyAndShowsTheWayOut) {
+    SignInAsGuest();
+    LobbyRoads::JoinRummyByCode(*this, "1");
+    WaitToSee("There is no table with this code.");
+    Wait(5);
+    EXPECT_TRUE(TextOf("hint").startsWith("You have no table"));
+    Tap("leave");
+    Tap("Yes");
     WaitForScene("Dashboard");
 }
 

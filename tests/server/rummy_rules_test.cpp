@@ -101,7 +101,7 @@ TEST(RummyStrategy, HousePlayersBringRandomDealsToAValidShow) {
         while (round.CurrentPhase() == Phase::Draw && ++turns < kDeals * 30) {
             const int player = round.Turn();
             const auto hand = [&] { return Flatten(round.Players()[player].hand); };
-            const bool open = round.CanTakeOpenCard() && WantsOpenCard(hand(), *round.OpenCard(), round.Rules());
+            const bool open = round.CanTakeOpenCard() && WantsOpenCard(hand(), round.OpenCard(), round.Rules());
             ASSERT_FALSE(round.Draw(player, open ? Pile::Open : Pile::Stock));
             const Move move = ChooseMove(hand(), round.Rules());
             ASSERT_FALSE(move.wins ? round.Finish(player, move.discard, move.kept)
@@ -197,17 +197,17 @@ TEST_F(RummyRound, ThreeMissedTurnsInARowOrLeavingAfterADrawIsAMiddleDrop) {
 
 TEST_F(RummyRound, TheOpenPileBecomesANewStock) {
     constexpr int kStock = 106 - 3 * kHandSize - 2;
-    Cards passed{*round.OpenCard()};
+    Cards passed{round.OpenCard()};
     for (int turn = 0; turn < kStock; ++turn) {
         DrawAndThrowBack();
-        passed.push_back(*round.OpenCard());
+        passed.push_back(round.OpenCard());
     }
     passed.pop_back();
 
     Cards again;
     for (int turn = 0; turn < kStock; ++turn) {
         DrawAndThrowBack();
-        again.push_back(*round.OpenCard());
+        again.push_back(round.OpenCard());
     }
     EXPECT_THAT(again, testing::UnorderedElementsAreArray(passed));
     EXPECT_NE(again, passed);

@@ -1,4 +1,4 @@
-"""Draws the deck: 52 faces named like SPADES_ACE, the printed joker, the back and the wild mark.
+"""Draws the deck: 52 faces named like SPADES_ACE, the printed joker, the back, the wild mark and the dealers.
 
 Cards in a hand overlap from the left, so everything that tells them apart sits in the left 50 units.
 """
@@ -218,6 +218,19 @@ def wild_mark():
     return art + place(24, 24, 1, cap + line("M-8 9.5H8", "#ffffff", 3.4))
 
 
+def dealer(suit, hair, long_hair):
+    """A round portrait, 100 units wide."""
+    _, _, vest, tie, tint = COLOURS[suit]
+    art = dot(0, -64, 47, tint)
+    if long_hair:
+        art += shape("M0-97C24-97 24-70 24-58C24-50 27-44 23-36H-23C-27-44-24-50-24-58C-24-70-24-97 0-97Z", hair)
+    art += shape("M-32-30C-28-39-18-41-9-44H9C18-41 28-39 32-30A47 47 0 0 1-32-30Z", vest)
+    art += shape("M-7-54H7V-43H-7Z", SHADE) + shape("M-11-44H11L0-18Z", "#ffffff") + mirrored(shape("M0-39L9-43V-34Z", tie))
+    art += head(shape("M-6-57Q0-55 6-57Q0-48.5-6-57Z", "#ffffff", "#a8503c", 1))
+    art += shape("M-18-70C-25-88-14-98 0-98S25-88 18-70L15-81Q2-80-8-83Q-14-80-18-70Z", hair)
+    return place(50, 114, 1, art + f'<circle cy="-64" r="47" fill="none" stroke="{GOLD}" stroke-width="5"/>')
+
+
 def main(folder):
     folder.mkdir(parents=True, exist_ok=True)
 
@@ -231,6 +244,8 @@ def main(folder):
     write("Joker", joker())
     write("back", back())
     write("wild", wild_mark(), 48, 48)
+    for number, look in enumerate([("HEARTS", HAIR, True), ("SPADES", HAIR, False), ("CLUBS", "#8a4520", True)]):
+        write(f"dealer_{number}", dealer(*look), 100, 100)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "engine/widgets.h"
 #include "foundation/helpers/format.h"
+#include "foundation/kit/ui_kit.h"
 #include "foundation/language/language_manager.h"
 #include "rummy/online/rummy_context_extensions.h"
 
@@ -16,6 +17,7 @@ constexpr const char* PromptTexts[] = {
     "You are not in this hand. {0} is playing..",
     "{0} is about to show..",
     "Waiting for the others to declare..",
+    "You have no table. Tap Leave to go back to the lobby",
     "Tap a free seat to join the game",
     "Your turn: draw from the closed deck or the open pile",
     "Pick a card to discard, or to declare with if your hand is complete",
@@ -33,7 +35,9 @@ const RummyEntity* PlayerOnTurn(RummyContext& table) {
 
 TurnHint::Prompt PromptFor(RummyContext& table, const RummyEntity* onTurn) {
     using enum TurnHint::Prompt;
-    if (!table.isPlayerSelf() || IsGameState(table, u"Result")) return None;
+    // The overlay stays up until the server has given or refused a table.
+    if (!table.isPlayerSelf()) return Loading::Instance->panel->isVisible() ? None : NoTable;
+    if (IsGameState(table, u"Result")) return None;
     if (!table.hasMySlot()) return TakeSeat;
     if (IsGameState(table, u"Distribute")) return Dealing;
     if (IsGameState(table, u"Declaring")) return IsActiveSelf(table) && !IsMyDeclared(table) ? Declare : Declaring;

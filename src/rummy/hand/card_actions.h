@@ -79,11 +79,11 @@ class TurnHint : public SceneComponent {
     Q_PROPERTY(bool isMyMove READ IsMyMove NOTIFY changed)
 
 public:
-    enum Prompt { None, Dealing, Waiting, Watching, Showing, Declaring, TakeSeat, Draw, Discard, Confirm, Declare };
+    enum Prompt { None, Dealing, Waiting, Watching, Showing, Declaring, NoTable, TakeSeat, Draw, Discard, Confirm, Declare };
     Q_ENUM(Prompt)
 
     Prompt prompt() const { return _prompt; }
-    bool IsMyMove() const { return _prompt >= TakeSeat; }
+    bool IsMyMove() const { return _prompt >= NoTable; }
 
     QQuickItem* text = nullptr;
 
