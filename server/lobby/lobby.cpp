@@ -123,7 +123,11 @@ void Lobby::SyncProfile(AccountId id) {
 void Lobby::SendProfile(User& user, const SFSObject&) { SyncProfile(AccountOf(user)); }
 
 void Lobby::SendChips(User& user, const SFSObject&) {
-    if (const auto account = _store.accounts.Find(AccountOf(user))) user.Send("chips", {{"chips", account->Chips()}});
+    const auto account = _store.accounts.Find(AccountOf(user));
+    if (!account) return;
+    // The Rummy table reads a double, the Ludo table an int.
+    const bool atRummy = user.Rooms().back()->Settings().group == "Rummy";
+    user.Send("chips", {{"chips", atRummy ? SFSValue(double(account->Chips())) : SFSValue(account->Chips())}});
 }
 
 void Lobby::SendTasks(User& user, const SFSObject&) {

@@ -25,7 +25,9 @@ Response TableOffers(Api&, const Account&, const Form& form) {
 }
 
 Response CreatePrivateTable(Api& api, const PrivateTable& table, int stake) {
-    if (!api.store.pots.CanAfford(table.owner, {.game = table.game, .isPrivate = true}, stake)) {
+    // Bonus money does not count at a private table. The Rummy picker shows no refusal, though, so there it passes
+    // for now, and the player is told on joining.
+    if (!api.store.pots.CanAfford(table.owner, {.game = table.game, .isPrivate = table.game == Game::Ludo}, stake)) {
         return Failure("Not enough amount in both wallet to create the game.");
     }
     const QString code = api.store.privateTables.Create(table);

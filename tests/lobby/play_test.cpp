@@ -197,6 +197,14 @@ TEST_F(Play, ACreatedRummyTableHasItsOwnMinimumAndInvitation) {
     EXPECT_EQ(std::tuple(GameData::PrivateCode, GameData::PlayerCount, GameData::EntryFee), std::tuple(code, -1, -1));
 }
 
+TEST_F(Play, ARummyTableThatOnlyBonusMoneyCoversIsRefusedAloud) {
+    server->store.ledger.Post(OwnAccount().id, Server::EntryType::Admin, {.main = -1000, .extra = 1000});
+    ShowWallets(0, 0, 1000);
+    CreateRummyTable(*this);
+    Tap("joinTable");
+    ExpectAlert("Not enough amount");
+}
+
 TEST_F(Play, ThePrivatePickerCreatesALudoTableAfterARummyOne) {
     CreateRummyTable(*this);
     for (int open = 3; open > 0; --open) Back();

@@ -187,7 +187,7 @@ TEST_F(LobbyTest, APrivateTableNeedsListedTermsAndMoneyThatCounts) {
         return Post("/api/game/create_rummy_private_room", player.token, {{"point", point}});
     };
     for (const Reply& refused :
-         {ludo("5", "10"), ludo("2", "-10"), ludo("2", "x"), ludo("2", "500"), rummy("0"), rummy("6"), rummy("11")}) {
+         {ludo("5", "10"), ludo("2", "-10"), ludo("2", "x"), ludo("2", "500"), rummy("0"), rummy("11")}) {
         EXPECT_EQ(refused.Status(), 0);
     }
 
@@ -196,7 +196,9 @@ TEST_F(LobbyTest, APrivateTableNeedsListedTermsAndMoneyThatCounts) {
     PrivateTables& tables = server->store.privateTables;
     const PrivateTable table = tables.Find(Game::Ludo, created["room"].toString()).value();
     EXPECT_EQ(std::tuple(table.owner, table.players, table.fee), std::tuple(player.id, 3, 20));
-    EXPECT_EQ(tables.Find(Game::Rummy, rummy("5")["data"]["code"].toString()).value().fee, 5);
+    EXPECT_EQ(tables.Find(Game::Rummy, rummy("6")["data"]["code"].toString()).value().fee, 6);
+    server->store.ledger.Post(player.id, EntryType::Admin, {.extra = -1000});
+    EXPECT_EQ(rummy("6").Status(), 0);
 }
 
 TEST_F(LobbyTest, ThePaymentPagePaysAListedAmountOncePerTicket) {
