@@ -13,6 +13,8 @@
 
 namespace {
 
+using M = NetworkMatcher;
+
 void ShowNoInternet(bool shown) { DashboardUI::Instance->noInternetPanel->setVisible(shown); }
 
 }  // namespace
@@ -83,10 +85,12 @@ void InitializeDashboardConnectionSystem::OnPingPong(int lagValue) {
 
 void InitializeDashboardConnectionSystem::trace(const QString& v) { Log::Info(v); }
 
+DashboardTearDownSystem::DashboardTearDownSystem(Contexts& contexts)
+    : _listners(contexts.network.GetGroup(
+          M::AnyOf(M::AnyIntVarListener(), M::AnyDoubleVarListener(), M::AnySFSArrayVarListener(),
+                   M::AnySFSObjectVarListener(), M::AnyPingPongCommandListener(), M::AnyUserCountListener()))) {}
+
 void DashboardTearDownSystem::TearDown() {
-    using M = NetworkMatcher;
-    const auto listeners =
-        M::AnyOf(M::AnyIntVarListener(), M::AnyDoubleVarListener(), M::AnySFSArrayVarListener(),
-                 M::AnySFSObjectVarListener(), M::AnyPingPongCommandListener(), M::AnyUserCountListener());
-    for (NetworkEntity* entity : _contexts.network.GetEntities(listeners)) entity->Destroy();
+    const std::vector<ecs::Entity*> snapshot = _listners.entities();
+    for (ecs::Entity* entity : snapshot) entity->Destroy();
 }

@@ -36,10 +36,10 @@ private:
 /// Ends the subscriptions of this visit's screens.
 class DashboardTearDownSystem : public ecs::System {
 public:
-    explicit DashboardTearDownSystem(Contexts& contexts) : _contexts(contexts) {}
+    explicit DashboardTearDownSystem(Contexts& contexts);
 
     void TearDown() override;
 
 private:
-    Contexts& _contexts;
+    const ecs::Group& _listners;
 };

@@ -5,11 +5,11 @@
 #include "state/game_data.h"
 
 void GameChoiceToggle::OnEnable() {
-    if (IsOn(item())) Choose();
+    if (IsOn(_toggle)) Choose();
 }
 
 void GameChoiceToggle::Start() {
-    OnToggle(item(), this, [this](bool isOn) {
+    OnToggle(_toggle, this, [this](bool isOn) {
         AudioService::Play(SoundType::ButtonClick);
         if (isOn) Choose();
     });

@@ -8,9 +8,13 @@ class GameChoiceToggle : public SceneComponent {
     QML_ANONYMOUS
 
 protected:
+    void Awake() override { _toggle = item(); }
     void OnEnable() override;
     void Start() override;
     virtual void Choose() const = 0;
+
+private:
+    QQuickItem* _toggle = nullptr;
 };
 
 class CharacterColorToggle : public GameChoiceToggle {
