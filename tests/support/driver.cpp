@@ -98,7 +98,7 @@ Driver::Driver() {
     qInstallMessageHandler(Record);
     QLoggingCategory::setFilterRules("zerinth*=true");
     GameRandom().seed(1);
-    AudioSource::Silence();
+    if (!isAudible) AudioSource::Silence();
     AudioSource::OnPlay.Add(&_lifetime,
                             [this](const AudioSource& source) { sounds << QFileInfo(source.clip.path()).baseName(); });
 
@@ -202,6 +202,10 @@ void Driver::Frame(double seconds) {
     Settle();
     if (server) server->Step(seconds);
     Settle();
+    StepGame(seconds);
+}
+
+void Driver::StepGame(double seconds) {
     _app->stage().Frame(seconds);
     QQuickWindowPrivate::get(Window())->polishItems();
 }

@@ -94,6 +94,8 @@ public:
     /// From ZERINTH_SHOTS and ZERINTH_SIZE (such as 540x1170), unless the tour sets them.
     static inline QString shotFolder;
     static inline QSize windowSize;
+    /// Lets the game use the machine's sound device.
+    static inline bool isAudible = false;
 
     QTemporaryDir folder;
     /// Reset it to kill the server.
@@ -104,6 +106,10 @@ public:
     /// The file name, without its ending, of every clip played so far.
     QStringList sounds;
     bool hasQuit = false;
+
+protected:
+    /// The game's own share of a frame: its logic, then its layout.
+    virtual void StepGame(double seconds);
 
 private:
     void Launch();

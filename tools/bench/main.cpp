@@ -1,0 +1,129 @@
+// Prints the game's figures for speed and memory, and on stderr the medians that they are made of.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <list>
+#include <map>
+
+#include "measures.h"
+
+namespace {
+
+constexpr int TimedRuns = 5;
+constexpr int LongRuns = 3;
+constexpr int TimeoutMs = 600'000;
+
+/// Every run's value of each measure. A name may end in ":" and the scene that it was taken in.
+std::map<QString, std::vector<double>> samples;
+
+/// One of the programs that lie beside this one.
+class Child : public QProcess {
+public:
+    explicit Child(const QString& name, const QStringList& arguments = {}) {
+        setProcessChannelMode(MergedChannels);
+        start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
+    }
+    ~Child() override {
+        kill();
+        waitForFinished();
+    }
+
+    [[noreturn]] void Fail(const QByteArray& output) const {
+        throw std::runtime_error(program().toStdString() + " failed:\n" + output.toStdString());
+    }
+};
+
+/// Starts a program on a new device, and waits for Qt's own log line about its first frame.
+void MeasureStart(const QString& program, const QString& name) {
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    Child child(program);
+    for (QByteArray output; !output.contains("Frame rendered"); output += child.readAll()) {
+        if (!child.waitForReadyRead()) child.Fail(output);
+    }
+    samples[name + "_start_ms"].push_back(sinceStart.nsecsElapsed() / 1e6);
+    samples[name + "_start_mib"].push_back(Memory(child.processId(), "VmHWM"));
+    qunsetenv("QT_LOGGING_RULES");
+}
+
+/// Runs a probe this many times at once.
+void RunProbe(const QString& name, int runs = 1) {
+    std::list<Child> probes;
+    while (runs--) probes.emplace_back("zerinth-probe", QStringList{"--gtest_filter=Probe." + name});
+    for (Child& probe : probes) {
+        const bool passed = probe.waitForFinished(TimeoutMs) && !probe.exitStatus() && !probe.exitCode();
+        const QByteArray output = probe.readAll();
+        if (!passed || !output.contains("measured ")) probe.Fail(output);
+        for (const QByteArray& line : output.split('\n')) {
+            const QByteArrayList words = line.split(' ');
+            if (words[0] == "measured") samples[words[1]].push_back(words[2].toDouble());
+        }
+    }
+}
+
+void Measure(const QTemporaryDir& folder) {
+    QFile screens(folder.filePath("screens.json"));
+    screens.open(QIODevice::WriteOnly);
+    screens.write(R"({"screens": [{"name": "roomy", "width": 2560, "height": 1440}]})");
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
+    qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+
+    // What goes by the wall clock runs alone, and by turns with the baseline, so that both meet the same machine.
+    for (int run = 0; run < TimedRuns; ++run) {
+        for (const char* probe : {"LudoScenes", "RummyScenes", "OtherScenes"}) {
+            MeasureStart("zerinth-baseline", "baseline");
+            MeasureStart("zerinth", "game");
+            RunProbe(probe);
+        }
+    }
+    for (const char* probe : {"Lobby", "LudoTable", "RummyTable", "Trips"}) RunProbe(probe, LongRuns);
+}
+
+double MedianOf(const QString& name) { return Median(samples[name]); }
+
+/// The median of the scene in which a measure is worst.
+double Worst(const QString& measure) {
+    std::vector<double> medians;
+    for (const auto& [name, values] : samples) {
+        if (name.startsWith(measure + ':')) medians.push_back(Median(values));
+    }
+    return Percentile(medians, 1);
+}
+
+void PrintFigures() {
+    for (const auto& [name, values] : samples) fprintf(stderr, "  %-34s %8.2f\n", qPrintable(name), Median(values));
+    fprintf(stderr, "  The memory at a table, and its growth, include the local server's.\n");
+
+    const auto logicRatio = [](const QString& table) {
+        return MedianOf("logic_ms:" + table) / MedianOf("repaint_ms:" + table);
+    };
+    printf("start_ratio %.2f\n", MedianOf("game_start_ms") / MedianOf("baseline_start_ms"));
+    printf("scene_change_ratio %.2f\n", Worst("scene_ms") / MedianOf("baseline_start_ms"));
+    printf("logic_ratio %.3f\n", std::max(logicRatio("Ludo"), logicRatio("Rummy")));
+    printf("rss_ratio %.2f\n", Worst("peak_mib") / MedianOf("baseline_start_mib"));
+    printf("idle_repaints %.0f\n", MedianOf("idle_repaints"));
+    printf("steady_allocations %.0f\n", Worst("allocations"));
+    printf("rss_growth_percent %.1f\n", MedianOf("growth_percent"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    try {
+        fprintf(stderr, "Measuring; this takes a minute or two.\n");
+        Measure(QTemporaryDir());
+        PrintFigures();
+    } catch (const std::exception& error) {
+        fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
