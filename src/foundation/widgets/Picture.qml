@@ -2,7 +2,7 @@ import QtQuick
 import Zerinth.Engine
 
 // Art, drawn sharp at the size it has on screen. Give it a width and a height; animate its scale, not its size.
-Image {
+LazyImage {
     // For a picture that is shown enlarged.
     property real detail: 1
 
