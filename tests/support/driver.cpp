@@ -277,6 +277,12 @@ bool Driver::CanTap(QQuickItem* item) {
     return item == control;
 }
 
+QList<QQuickItem*> Driver::Controls() const {
+    QList<QQuickItem*> items = Visible(Stage::Instance().canvas());
+    items.removeIf([](const QQuickItem* item) { return !item->isEnabled() || !TakesTaps(item); });
+    return items;
+}
+
 QQuickItem* Driver::Tappable(const QString& query) {
     const QList<QQuickItem*> items = Items(query);
     const auto found = std::ranges::find_if(items, [this](QQuickItem* item) { return CanTap(item); });
@@ -303,6 +309,10 @@ void Driver::Tap(const QString& query) {
 
 void Driver::Type(const QString& query, const QString& text) {
     Tap(query);
+    TypeOver(text);
+}
+
+void Driver::TypeOver(const QString& text) {
     QTest::keySequence(Window(), QKeySequence::SelectAll);
     QTest::keyClick(Window(), Qt::Key_Backspace);
     for (const char32_t character : text.toUcs4()) {

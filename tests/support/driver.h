@@ -71,11 +71,15 @@ public:
     /// A control that is disabled or covered cannot be tapped. One in a list is scrolled into view first.
     bool CanTap(QQuickItem* item);
     bool CanTap(const QString& query) { return Tappable(query) != nullptr; }
+    /// Every visible and enabled item that takes taps, covered or not, from the bottom of the stack to the top.
+    QList<QQuickItem*> Controls() const;
     void Tap(QQuickItem* item);
     /// Waits a few seconds for the control if it has to.
     void Tap(const QString& query);
     /// Taps an input and types over what it holds.
     void Type(const QString& query, const QString& text);
+    /// Types over what the focused input holds.
+    void TypeOver(const QString& text);
     void Back();
 
     /// A point of the window, for the functions below.
@@ -110,12 +114,13 @@ public:
 protected:
     /// The game's own share of a frame: its logic, then its layout.
     virtual void StepGame(double seconds);
+    /// Ends the test with the problem, what is on the screen, and the last lines logged.
+    [[noreturn]] void Fail(const QString& problem) const;
 
 private:
     void Launch();
     void Settle();
     QQuickItem* Tappable(const QString& query);
-    [[noreturn]] void Fail(const QString& problem) const;
 
     QObject _lifetime;
     std::unique_ptr<App> _app;

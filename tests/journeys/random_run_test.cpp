@@ -1,0 +1,340 @@
+#include <QQmlAbstractUrlInterceptor>
+#include <map>
+#include <set>
+
+#include "engine/frame_clock.h"
+#include "engine/random.h"
+#include "foundation/profile/profile_data.h"
+#include "network/network_entity_service.h"
+#include "state/game_data.h"
+#include "support/ludo_player.h"
+#include "support/rummy_cards.h"
+#include "support/rummy_player.h"
+
+namespace {
+
+constexpr int Steps = 10'000;
+/// Longer than every time-out and retry in a row.
+constexpr double LongestCoverSeconds = 90;
+const QStringList SceneNames{"Login", "Dashboard", "Rummy", "Ludo", "RummyTutorial"};
+
+/// The real web view runs on its own clock and in its own processes, so the run gets a page without one.
+class BlankPaymentPage : public QQmlAbstractUrlInterceptor {
+public:
+    BlankPaymentPage() {
+        if (QFile file(_folder.filePath("Blank.qml")); file.open(QIODevice::WriteOnly)) {
+            file.write(R"(import Zerinth.Foundation
+                Page {
+                    required property var controller
+                    required property url address
+                    function clearCache() {}
+                    visible: true
+                    hidesItself: false
+                    onDismissed: controller.Close()
+                })");
+        }
+    }
+
+    QUrl intercept(const QUrl& url, DataType) override {
+        return url.fileName() == "PaymentPage.qml" ? QUrl::fromLocalFile(_folder.filePath("Blank.qml")) : url;
+    }
+
+private:
+    QTemporaryDir _folder;
+};
+
+/// A restless player on a bad line. ZERINTH_SEED chooses the run, and ZERINTH_LOG=1 lists its steps.
+class RandomRun : public BlankPaymentPage, public Driver {
+protected:
+    void SetUp() override {
+        const int seed = qEnvironmentVariableIsSet("ZERINTH_SEED") ? qEnvironmentVariableIntValue("ZERINTH_SEED") : 1;
+        // Said first, so that a crash leaves it behind too.
+        std::cout << "To repeat this run: ZERINTH_SEED=" << seed << std::endl;
+        _random.seed(seed);
+        GameRandom().seed(seed);
+
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(device->pictureFile = folder.filePath("picture.png"));
+        server->settings.startingWallets = {.main = 50'000, .win = 5'000};
+        server->settings.dailyCoins = 25;
+        StartServer();
+        StartGame();
+    }
+
+    void Step() {
+        struct Action {
+            const char* name;
+            int weight;
+            void (RandomRun::*run)();
+        };
+        static constexpr Action actions[] = {
+            {"tap a control", 500, &RandomRun::TapControl}, {"tap anywhere", 80, &RandomRun::TapAnywhere},
+            {"play", 300, &RandomRun::Play},                {"drag", 40, &RandomRun::DragSomething},
+            {"back", 40, &RandomRun::PressBack},            {"pause", 20, &RandomRun::Pause},
+            {"change scene", 6, &RandomRun::ChangeScene},   {"break the line", 10, &RandomRun::BreakSomething},
+            {"switch apps", 4, &RandomRun::SwitchApps},
+        };
+        const Action& action = *PickWeighted(actions, &Action::weight);
+        Note(action.name);
+        (this->*action.run)();
+        // Every other action comes in the very next frame.
+        if (OneIn(2)) Frame(0.5 * _random.generateDouble());
+
+        if (_repair && FrameClock::RealTime() >= _repairAt) Repair();
+        if (hasQuit) StartGame();
+        visited.insert(Scenes::ActiveName());
+        CheckLog();
+        if (_repair) _freeAt = FrameClock::RealTime();
+        if (FrameClock::RealTime() - _freeAt > LongestCoverSeconds) Fail("Nothing can be tapped any more");
+    }
+
+    void Repair() {
+        if (_repair) std::exchange(_repair, {})();
+    }
+
+    /// A control that can be tapped now. Those tapped least so far tend to come first.
+    QQuickItem* PickControl() {
+        std::multimap<double, QQuickItem*> candidates;
+        for (QQuickItem* control : Controls()) {
+            const bool isBlocker = control->acceptedMouseButtons().testFlag(Qt::RightButton) && !IsInput(control);
+            if (!isBlocker) candidates.emplace(_random.generateDouble() * (20 + _taps[NameOf(control)]), control);
+        }
+        for (const auto& [order, control] : candidates) {
+            if (!CanTap(control)) continue;
+            _freeAt = FrameClock::RealTime();
+            return control;
+        }
+        return nullptr;
+    }
+
+    std::set<QString> visited;
+    /// How often each command went to the game server.
+    std::map<QString, int> sent;
+
+private:
+    bool OneIn(int chances) { return _random.bounded(chances) == 0; }
+    auto Pick(const auto& choices) { return choices[_random.bounded(int(std::size(choices)))]; }
+    auto PickWeighted(const auto& choices, auto weight) -> decltype(&choices[0]) {
+        int total = 0;
+        for (const auto& choice : choices) total += choice.*weight;
+        auto* choice = &choices[0];
+        for (int rest = _random.bounded(total); (rest -= choice->*weight) >= 0;) ++choice;
+        return choice;
+    }
+
+    static bool IsInput(const QQuickItem* control) { return control->inherits("QQuickTextInput"); }
+    static QString NameOf(const QQuickItem* control) {
+        const QString name = control->objectName();
+        return Scenes::ActiveName() + ": " + (name.isEmpty() ? control->property("text").toString() : name);
+    }
+    static bool IsAtTable() { return Scenes::ActiveName() == "Ludo" || Scenes::ActiveName() == "Rummy"; }
+    static void Note(const QString& step) {
+        if (qEnvironmentVariableIsSet("ZERINTH_LOG")) fprintf(stderr, "> %s\n", qPrintable(step));
+    }
+
+    QPoint AnyPoint() {
+        const QSize size = Stage::Instance().window().size();
+        return {_random.bounded(1, size.width()), _random.bounded(1, size.height())};
+    }
+
+    void StartGame() {
+        Start();
+        Stage::Instance().engine().addUrlInterceptor(this);
+    }
+
+    void StartServer() {
+        RestartServer();
+        server->identityApi.onPhoneCode = [this](const QString&, const QString& code) { _phoneCode = code; };
+    }
+
+    void TapControl() {
+        QQuickItem* control = PickControl();
+        if (!control) return Wait(1, 0.5);
+        const QString name = NameOf(control);
+        // Left to chance alone, no game would last for more than a few taps.
+        if (IsAtTable() && control->property("text") == "Yes" && !OneIn(4)) {
+            return Back();
+        }
+        Note(name);
+        ++_taps[name];
+        const bool isInput = IsInput(control);
+        const QPoint point = PointOf(control);
+        TapAt(point);
+        if (OneIn(10)) TapAt(point);
+        if (!isInput) return;
+        TypeOver(Pick(QStringList{"Asha", "आशा 🎲", "", "  ", "100", "-5", "99999999999999999999", "9876543210", "a@b.example",
+                                  "ABCDE1234F", "<b>{0}</b> %1 '\"", QString(130, 'W'), _phoneCode}));
+    }
+
+    void TapAnywhere() { TapAt(AnyPoint()); }
+
+    void DragSomething() {
+        const auto somewhere = [this] {
+            const QQuickItem* control = OneIn(3) ? nullptr : PickControl();
+            return control ? PointOf(control) : AnyPoint();
+        };
+        const QPoint to = somewhere();
+        Press(somewhere());
+        MoveTo(to);
+        // The game goes on under a resting finger.
+        if (OneIn(5)) Wait(_random.bounded(20), 0.5);
+        if (OneIn(10)) Back();
+        Release();
+    }
+
+    void PressBack() {
+        // There it quits, which is slow.
+        if (Scenes::ActiveName() != "Login" || OneIn(4)) Back();
+    }
+
+    /// What someone who knows the game would do next.
+    void Play() {
+        if (Scenes::ActiveName() == "Ludo") {
+            LudoPlayer(*this).TapWhatIsOffered();
+            return Frame(0.5);
+        }
+        if (Scenes::ActiveName() != "Rummy") return TapControl();
+        const QList<QQuickItem*> cards = Items("hand > card");
+        if (cards.size() < 14) {
+            if (const QString pile = OneIn(3) ? "openPile" : "closedDeck"; CanTap(pile)) Tap(Item(pile));
+            return Frame(0.5);
+        }
+        Drag(PointOf(Pick(cards), {0.25, 0.5}), PointOf(Item(OneIn(8) ? "showSpot" : "openPile")));
+    }
+
+    /// After a moment's peace the table shows what the server holds.
+    void Pause() {
+        Wait(_random.bounded(IsAtTable() ? 15 : 3), 0.5);
+        if (_repair || Eventually([this] { return Disagreement().isEmpty(); }, 45, 0.5)) return;
+        Fail(Disagreement());
+    }
+
+    QString Disagreement() {
+        const std::vector<Server::User*> users = server->zone.OnlineUsers();
+        Server::Table* table = users.size() == 1 ? server->tables.TableOf(*users[0]) : nullptr;
+        if (hasQuit || !table || table->CurrentPhase() != Server::Table::Phase::Playing) return {};
+        if (Scenes::ActiveName() == "Ludo" && table->Terms().game == Server::Game::Ludo && !GameData::Offline) {
+            std::map<int, LudoPlayer::Positions> shown;
+            for (const LudoEntity* player : LudoPlayer::Players()) {
+                shown[player->slot().value] = LudoPlayer::PositionsOf(player);
+            }
+            const auto& held = static_cast<Server::Ludo::LudoTable*>(table)->GetBoard().players;
+            if (shown != held) return "The board is not the server's";
+            return LudoPlayer::Misplaced().join("; ");
+        }
+        if (Scenes::ActiveName() == "Rummy" && table->Terms().game == Server::Game::Rummy) {
+            const QString shown = Shorthand::Text(RummyPlayer(*this).Hand());
+            const QString held = AsText(users[0]->Variables().Get("cards")).value_or(QString());
+            if (shown != held) return "The hand shows " + shown + " and the server holds " + held;
+        }
+        return {};
+    }
+
+    /// Whatever is on the screen, and whatever is on its way.
+    void ChangeScene() {
+        if (!PickControl()) return;
+        if (OneIn(10)) return StartGame();
+        const QString scene = ProfileData::Initialized ? Pick(SceneNames) : "Login";
+        Note(scene);
+        if (IsAtTable() && scene != "Login") {
+            LeaveTable(Contexts::sharedInstance(), "Dashboard");
+            return Frame();
+        }
+        if (scene == "Ludo") GameData::PlayOnline(Pick(std::array{2, 4}), 10);
+        if (scene == "Rummy") GameData::PlayRummyOnline(1);
+        Load(scene);
+    }
+
+    void BreakSomething() {
+        if (_repair) return;
+        const auto switchOn = [this](auto set) {
+            set(true);
+            _repair = [set] { set(false); };
+        };
+        // Some outlast the time that the server keeps a broken session for.
+        _repairAt = FrameClock::RealTime() + (OneIn(6) ? 40 : _random.bounded(6));
+        const int fault = _random.bounded(10);
+        Note(QString("fault %1 for %2 s").arg(fault).arg(_repairAt - FrameClock::RealTime()));
+        switch (fault) {
+            case 0:
+                server.reset();
+                _repair = [this] { StartServer(); };
+                return;
+            case 1:
+                return switchOn([this](bool on) { device->reachable = !on; });
+            case 2:
+            case 3:
+                return switchOn([this](bool on) { server->zone.SetLag(on ? 1.5 : 0); });
+            case 4:
+                switchOn([this](bool on) { server->zone.SetResumingRefused(on); });
+                break;
+            case 5:
+            case 6:
+                switchOn([this](bool on) { server->zone.SetReachable(!on); });
+                break;
+        }
+        server->zone.CutConnections();
+    }
+
+    void SwitchApps() {
+        Stage::Instance().SetFocus(false);
+        Frame();
+        Stage::Instance().SetFocus(true);
+    }
+
+    /// The server is honest, so the client has nothing to complain of.
+    void CheckLog() {
+        static const QRegularExpression complaint(
+            "^A system failed|^Malformed|^Unhandled|^(Token|Move) dropped|is missing$|does not exists|never be more");
+        static const QRegularExpression request("^Extension Request: control\\.(\\w+)");
+        for (; _linesRead < log.size(); ++_linesRead) {
+            const QString& line = log[_linesRead];
+            if (line.contains(complaint)) Fail("Logged: " + line);
+            if (const auto match = request.match(line); match.hasMatch()) ++sent[match.captured(1)];
+        }
+    }
+
+    QRandomGenerator _random;
+    std::map<QString, int> _taps;
+    QString _phoneCode;
+    /// Undoes the fault in force.
+    std::function<void()> _repair;
+    double _repairAt = 0;
+    /// When a control could last be tapped, or a fault excused that none could.
+    double _freeAt = FrameClock::RealTime();
+    qsizetype _linesRead = 0;
+
+public:
+    const auto& Taps() { return _taps; }
+};
+
+TEST_F(RandomRun, NothingBreaksAndTheMoneyAddsUp) {
+    for (int step = 0; step < Steps; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        Step();
+        ASSERT_FALSE(HasFailure());
+        if (server && step % 100 == 0) {
+            ASSERT_TRUE(server->store.ledger.Check().AddsUp());
+        }
+    }
+    Repair();
+    WaitFor([this] { return PickControl() != nullptr; }, LongestCoverSeconds, 0.5);
+
+    EXPECT_THAT(visited, testing::UnorderedElementsAreArray(SceneNames));
+    for (const char* command : {"roll_dice", "move_token", "request_card", "discard_card"}) {
+        EXPECT_GE(sent[command], 3) << command;
+    }
+    EXPECT_EQ(server->store.database.Number("SELECT COUNT(DISTINCT game) FROM games"), 2);
+
+    // With the player gone, every game runs out.
+    Stage::Instance().Quit();
+    Wait(3600, 10);
+    const Server::Audit audit = server->store.ledger.Check();
+    EXPECT_TRUE(audit.AddsUp());
+    EXPECT_EQ(audit.openPots, 0);
+    EXPECT_EQ(server->tables.Count(), 0);
+    if (qEnvironmentVariableIsSet("DBG")) { for (auto& [k, v] : sent) std::cout << k.toStdString() << "=" << v << " "; std::cout << "\n"; for (auto& [k, v] : Taps()) if (v) std::cout << k.left(30).toStdString() << "=" << v << " | "; std::cout << log.size() << "\n"; }
+}
+
+}  // namespace
