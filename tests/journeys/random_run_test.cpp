@@ -53,6 +53,10 @@ protected:
         _random.seed(seed);
         GameRandom().seed(seed);
 
+        // Small, because drawing the art would take most of the time. Square, so that a scene change under a finger
+        // leaves the finger inside.
+        windowSize = {240, 240};
+
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         picture.save(device->pictureFile = folder.filePath("picture.png"));
@@ -72,7 +76,7 @@ protected:
             {"tap a control", 500, &RandomRun::TapControl}, {"tap anywhere", 80, &RandomRun::TapAnywhere},
             {"play", 300, &RandomRun::Play},                {"drag", 40, &RandomRun::DragSomething},
             {"back", 40, &RandomRun::PressBack},            {"pause", 20, &RandomRun::Pause},
-            {"change scene", 6, &RandomRun::ChangeScene},   {"break the line", 10, &RandomRun::BreakSomething},
+            {"change scene", 2, &RandomRun::ChangeScene},   {"break the line", 10, &RandomRun::BreakSomething},
             {"switch apps", 4, &RandomRun::SwitchApps},
         };
         const Action& action = *PickWeighted(actions, &Action::weight);
@@ -152,10 +156,9 @@ private:
         QQuickItem* control = PickControl();
         if (!control) return Wait(1, 0.5);
         const QString name = NameOf(control);
-        // Left to chance alone, no game would last for more than a few taps.
-        if (IsAtTable() && control->property("text") == "Yes" && !OneIn(4)) {
-            return Back();
-        }
+        // Left to chance alone, no scene would last for more than a few taps.
+        static const QRegularExpression wayOut(": (Yes|Logout|Try again)$|Tutorial: leave|Ludo: back");
+        if (name.contains(wayOut) && !OneIn(5)) return;
         Note(name);
         ++_taps[name];
         const bool isInput = IsInput(control);
@@ -184,15 +187,22 @@ private:
     }
 
     void PressBack() {
-        // There it quits, which is slow.
-        if (Scenes::ActiveName() != "Login" || OneIn(4)) Back();
+        const bool endsTheScene = Scenes::ActiveName() == "Login" || Sees("noNetwork") || Sees("waitingRoom");
+        if (!endsTheScene || OneIn(10)) Back();
     }
 
     /// What someone who knows the game would do next.
     void Play() {
+        if (IsAtTable() && CanTap("close")) return Back();
+        if (Scenes::ActiveName() == "Dashboard" && ProfileData::Initialized && OneIn(60)) return ChangeScene();
         if (Scenes::ActiveName() == "Ludo") {
             LudoPlayer(*this).TapWhatIsOffered();
             return Frame(0.5);
+        }
+        if (Scenes::ActiveName() == "Login" && OneIn(3) && CanTap("guest")) {
+            Type("guestName", "Asha");
+            if (CanTap("guest")) Tap(Item("guest"));
+            return;
         }
         if (Scenes::ActiveName() != "Rummy") return TapControl();
         const QList<QQuickItem*> cards = Items("hand > card");
@@ -235,7 +245,7 @@ private:
     void ChangeScene() {
         if (!PickControl()) return;
         if (OneIn(10)) return StartGame();
-        const QString scene = ProfileData::Initialized ? Pick(SceneNames) : "Login";
+        const QString scene = ProfileData::Initialized ? Pick(SceneNames + QStringList{"Ludo", "Rummy"}) : "Login";
         Note(scene);
         if (IsAtTable() && scene != "Login") {
             LeaveTable(Contexts::sharedInstance(), "Dashboard");
@@ -286,7 +296,7 @@ private:
     /// The server is honest, so the client has nothing to complain of.
     void CheckLog() {
         static const QRegularExpression complaint(
-            "^A system failed|^Malformed|^Unhandled|^(Token|Move) dropped|is missing$|does not exists|never be more");
+            "^A system failed|^Malformed|^Unhandled|^Bad Variable|^(Token|Move) dropped|is missing$|does not exists|never be more");
         static const QRegularExpression request("^Extension Request: control\\.(\\w+)");
         for (; _linesRead < log.size(); ++_linesRead) {
             const QString& line = log[_linesRead];

@@ -140,6 +140,8 @@ TEST_F(RummyAtTable, AHandIsDealtWonAndSettledAndTheNextFollows) {
     EXPECT_EQ(Gain(bob), -56);
     EXPECT_EQ(Gain(ann), 50);
     EXPECT_EQ(ann.Own("chips"), WalletsOf(ann.player).Total());
+    Command(*ann.line, "chips");
+    EXPECT_EQ(ann.line->Last("chips").Get("chips").Type(), SFSDataType::Double);
     EXPECT_EQ(bob.Of(ann, "winner"), true);
     EXPECT_EQ(bob.Of(ann, "points"), 0);
     EXPECT_EQ(bob.Of(ann, "winningAmount"), 50);

@@ -98,7 +98,7 @@ Driver::Driver() {
     qInstallMessageHandler(Record);
     QLoggingCategory::setFilterRules("zerinth*=true");
     GameRandom().seed(1);
-    if (!isAudible) AudioSource::Silence();
+    AudioSource::Silence();
     AudioSource::OnPlay.Add(&_lifetime,
                             [this](const AudioSource& source) { sounds << QFileInfo(source.clip.path()).baseName(); });
 

@@ -98,8 +98,6 @@ public:
     /// From ZERINTH_SHOTS and ZERINTH_SIZE (such as 540x1170), unless the tour sets them.
     static inline QString shotFolder;
     static inline QSize windowSize;
-    /// Lets the game use the machine's sound device.
-    static inline bool isAudible = false;
 
     QTemporaryDir folder;
     /// Reset it to kill the server.

@@ -4,7 +4,9 @@
 #include <private/qquickwindow_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
+#include <QMediaDevices>
 
 #include "gauges.h"
 #include "measures.h"
@@ -34,6 +36,11 @@ void PaintEverything() {
 /// A signed-in player in the lobby, whose every frame is timed and painted.
 class Probe : public Driver {
 protected:
+    /// The driver keeps the game silent, but the sound system that the game would load counts towards its memory.
+    static void SetUpTestSuite() {
+        Report("sound_system_ms", CpuTimeOf([] { QMediaDevices::audioOutputs(); }));
+    }
+
     void SetUp() override { SignInAsGuest(); }
 
     void StepGame(double seconds) override {
@@ -72,7 +79,7 @@ protected:
     /// Plays on for a while, through the stakes, the deal and the first rounds.
     void MeasureTable(const std::function<void()>& playIfAsked) {
         logicTimes.clear();
-        for (const double until = FrameClock::Time() + 60; FrameClock::Time() < until; Frame()) playIfAsked();
+        for (const double until = FrameClock::Time() + 60; FrameClock::Time() < until; Frame(RealStep)) playIfAsked();
 
         std::vector<double> repaints(9);
         std::ranges::generate(repaints, [] { return CpuTimeOf(PaintEverything); });
@@ -105,6 +112,7 @@ protected:
         subscription->Destroy();
     }
 
+    static constexpr double RealStep = 1.0 / 60;
     static constexpr double CoarseStep = 1;
 
     LudoPlayer ludo{*this};
@@ -138,7 +146,7 @@ TEST_F(Probe, Lobby) {
     int repaints = 0;
     const QObject counter;
     QObject::connect(&Window(), &QQuickWindow::frameSwapped, &counter, [&] { ++repaints; });
-    Wait(5, 1.0 / 60);
+    Wait(5, RealStep);
     Report("idle_repaints", repaints);
     ReportSteadyAllocations();
 }
@@ -183,6 +191,5 @@ TEST_F(Probe, Trips) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     Driver::windowSize = BenchWindow;
-    Driver::isAudible = true;
     return RunOffscreen(argc, argv);
 }

@@ -23,15 +23,21 @@ void OpenBrowserConstant::Awake() {
 }
 
 void DefaultsBinder::OnEnable() {
-    if (_changes) _changes->Add(this, [this] { Refresh(); });
-    if (HasStarted()) Refresh();
+    const auto refresh = [this] {
+        if (HasStarted()) Refresh();
+    };
+    if (_changes) _changes->Add(this, refresh);
+    refresh();
 }
 
 void DefaultsBinder::OnDisable() {
     if (_changes) _changes->Remove(this);
 }
 
-void LinkUpdater::updateData() { Find<OpenBrowser>(item())->url = Address(); }
+void LinkUpdater::Start() {
+    _openBrowser = Find<OpenBrowser>(item());
+    updateData();
+}
 
 QString SupportURLUpdate::Address() const {
     return Settings::Text("links.supportChat") + "/send?phone=" + QUrl::toPercentEncoding(GameDefaults::whatsupno) +

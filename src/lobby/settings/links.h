@@ -67,13 +67,17 @@ class LinkUpdater : public DefaultsBinder {
     QML_ANONYMOUS
 
 public:
-    void updateData();
+    void updateData() { _openBrowser->url = Address(); }
 
 protected:
     using DefaultsBinder::DefaultsBinder;
 
+    void Start() final;
     void Refresh() final { updateData(); }
     virtual QString Address() const = 0;
+
+private:
+    OpenBrowser* _openBrowser = nullptr;
 };
 
 class RummyGuideURLUpdate : public LinkUpdater {
