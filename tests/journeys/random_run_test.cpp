@@ -314,9 +314,6 @@ private:
     /// When a control could last be tapped, or a fault excused that none could.
     double _freeAt = FrameClock::RealTime();
     qsizetype _linesRead = 0;
-
-public:
-    const auto& Taps() { return _taps; }
 };
 
 TEST_F(RandomRun, NothingBreaksAndTheMoneyAddsUp) {
@@ -344,7 +341,6 @@ TEST_F(RandomRun, NothingBreaksAndTheMoneyAddsUp) {
     EXPECT_TRUE(audit.AddsUp());
     EXPECT_EQ(audit.openPots, 0);
     EXPECT_EQ(server->tables.Count(), 0);
-    if (qEnvironmentVariableIsSet("DBG")) { for (auto& [k, v] : sent) std::cout << k.toStdString() << "=" << v << " "; std::cout << "\n"; for (auto& [k, v] : Taps()) if (v) std::cout << k.left(30).toStdString() << "=" << v << " | "; std::cout << log.size() << "\n"; }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     }
 
     void Join(quint16 port, const Player& player, const QString& request, const SFSObject& terms) {
-        SFSClient& client = connections.emplace_back().client;
+        SFSClient& client = clients.emplace_back();
         client.on.connection.Add(&client, [&client, player](bool) {
             client.Login("", "", "Zerinth", {{"token", player.token}});
         });
@@ -50,10 +50,10 @@ TEST_F(ProgramTest, KilledWithAGameOfEachKindRunningItReturnsEveryStakeOnce) {
     for (const QDeadlineTimer deadline(60'000); OpenPots() < 2 && !deadline.hasExpired();) {
         if (program.waitForFinished(50)) break;
         QCoreApplication::processEvents();
-        for (Connection& connection : connections) connection.client.ProcessEvents();
+        for (SFSClient& client : clients) client.ProcessEvents();
     }
     Kill();
-    connections.clear();
+    clients.clear();
     EXPECT_EQ(OpenPots(), 2);
     EXPECT_EQ(InWallets(), 4000 - 2 * 25 - 2 * 160);
 

@@ -1,5 +1,6 @@
 #include "support/driver.h"
 
+#include <private/qquickpixmapcache_p.h>
 #include <private/qquickwindow_p.h>
 
 #include <QGuiApplication>
@@ -121,7 +122,11 @@ Driver::Driver() {
 }
 
 Driver::~Driver() {
+    QSGRenderContext* renderer = _app ? QQuickWindowPrivate::get(Window())->context : nullptr;
     _app.reset();
+    // The software renderer frees the textures of dropped pictures only in its next frame, and none follows.
+    QQuickPixmap::purgeCache();
+    if (renderer) renderer->endSync();
     server.reset();
     qInstallMessageHandler(nullptr);
 }

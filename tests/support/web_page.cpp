@@ -2,12 +2,8 @@
 
 #include <QTest>
 
-// Only for the programs that use this file: the web engine deletes objects through the wrong type, and leaves some of
-// its own and of its font library's unfreed.
+// Only for the programs that use this file: the web engine deletes objects through the wrong type.
 extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6WebEngine\nleak:libqtwebview_webengine\nleak:libfontconfig\n";
-}
 
 void WebPage::WaitFor(Driver& driver, const std::function<bool()>& condition, std::source_location from) {
     const QDeadlineTimer deadline(120'000);
