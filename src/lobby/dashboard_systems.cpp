@@ -86,9 +86,9 @@ void InitializeDashboardConnectionSystem::OnPingPong(int lagValue) {
 void InitializeDashboardConnectionSystem::trace(const QString& v) { Log::Info(v); }
 
 DashboardTearDownSystem::DashboardTearDownSystem(Contexts& contexts)
-    : _listners(contexts.network.GetGroup(
-          M::AnyOf(M::AnyIntVarListener(), M::AnyDoubleVarListener(), M::AnySFSArrayVarListener(),
-                   M::AnySFSObjectVarListener(), M::AnyPingPongCommandListener(), M::AnyUserCountListener()))) {}
+    : _listners(contexts.network.GetGroup(M::AnyOf(M::AnyIntVarListener(), M::AnyDoubleVarListener(),
+                                                   M::AnySFSArrayVarListener(), M::AnySFSObjectVarListener(),
+                                                   M::AnyPingPongCommandListener(), M::AnyUserCountListener()))) {}
 
 void DashboardTearDownSystem::TearDown() {
     const std::vector<ecs::Entity*> snapshot = _listners.entities();

@@ -73,10 +73,14 @@ protected:
             void (RandomRun::*run)();
         };
         static constexpr Action actions[] = {
-            {"tap a control", 500, &RandomRun::TapControl}, {"tap anywhere", 80, &RandomRun::TapAnywhere},
-            {"play", 300, &RandomRun::Play},                {"drag", 40, &RandomRun::DragSomething},
-            {"back", 40, &RandomRun::PressBack},            {"pause", 20, &RandomRun::Pause},
-            {"change scene", 2, &RandomRun::ChangeScene},   {"break the line", 10, &RandomRun::BreakSomething},
+            {"tap a control", 500, &RandomRun::TapControl},
+            {"tap anywhere", 80, &RandomRun::TapAnywhere},
+            {"play", 300, &RandomRun::Play},
+            {"drag", 40, &RandomRun::DragSomething},
+            {"back", 40, &RandomRun::PressBack},
+            {"pause", 20, &RandomRun::Pause},
+            {"change scene", 2, &RandomRun::ChangeScene},
+            {"break the line", 10, &RandomRun::BreakSomething},
             {"switch apps", 4, &RandomRun::SwitchApps},
         };
         const Action& action = *PickWeighted(actions, &Action::weight);
@@ -166,8 +170,8 @@ private:
         TapAt(point);
         if (OneIn(10)) TapAt(point);
         if (!isInput) return;
-        TypeOver(Pick(QStringList{"Asha", "आशा 🎲", "", "  ", "100", "-5", "99999999999999999999", "9876543210", "a@b.example",
-                                  "ABCDE1234F", "<b>{0}</b> %1 '\"", QString(130, 'W'), _phoneCode}));
+        TypeOver(Pick(QStringList{"Asha", "आशा 🎲", "", "  ", "100", "-5", "99999999999999999999", "9876543210",
+                                  "a@b.example", "ABCDE1234F", "<b>{0}</b> %1 '\"", QString(130, 'W'), _phoneCode}));
     }
 
     void TapAnywhere() { TapAt(AnyPoint()); }
@@ -296,7 +300,8 @@ private:
     /// The server is honest, so the client has nothing to complain of.
     void CheckLog() {
         static const QRegularExpression complaint(
-            "^A system failed|^Malformed|^Unhandled|^Bad Variable|^(Token|Move) dropped|is missing$|does not exists|never be more");
+            "^A system failed|^Malformed|^Unhandled|^Bad Variable|^(Token|Move) dropped|is missing$|does not "
+            "exists|never be more");
         static const QRegularExpression request("^Extension Request: control\\.(\\w+)");
         for (; _linesRead < log.size(); ++_linesRead) {
             const QString& line = log[_linesRead];

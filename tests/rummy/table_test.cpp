@@ -392,7 +392,8 @@ TEST_F(RummyTable, SeatsTurnRoundThePlayerAndFreeAgain) {
 TEST_F(RummyTable, APlayerWithoutASeatAsksForOneOnceByTappingIt) {
     SignInAsGuest();
     // A table that, unlike ours, leaves the choice to the player.
-    Server::Room& room = server->zone.CreateRoom({.name = "Open seating", .group = "Rummy", .maxUsers = 6, .isGame = true});
+    Server::Room& room =
+        server->zone.CreateRoom({.name = "Open seating", .group = "Rummy", .maxUsers = 6, .isGame = true});
     std::vector<SFSObject> requests;
     room.Handle("control.join_room", [&](Server::User&, const SFSObject& request) { requests.push_back(request); });
     server->zone.Handle("req::join::rummy", [&](Server::User& user, const SFSObject&) { room.Join(user); });

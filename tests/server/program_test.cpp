@@ -11,7 +11,8 @@ protected:
     /// Gives the game port, or 0.
     quint16 Launch() {
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QCoreApplication::applicationDirPath() + "/../bin/zerinth-server", {"--data", folder.path(), "--game-port=0", "--http-port=0", "--daily-coins=0"});
+        program.start(QCoreApplication::applicationDirPath() + "/../bin/zerinth-server",
+                      {"--data", folder.path(), "--game-port=0", "--http-port=0", "--daily-coins=0"});
         while (!program.canReadLine() && program.waitForReadyRead(60'000)) continue;
         return QRegularExpression("game port (\\d+)").match(program.readLine()).captured(1).toUShort();
     }

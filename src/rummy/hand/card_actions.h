@@ -79,7 +79,20 @@ class TurnHint : public SceneComponent {
     Q_PROPERTY(bool isMyMove READ IsMyMove NOTIFY changed)
 
 public:
-    enum Prompt { None, Dealing, Waiting, Watching, Showing, Declaring, NoTable, TakeSeat, Draw, Discard, Confirm, Declare };
+    enum Prompt {
+        None,
+        Dealing,
+        Waiting,
+        Watching,
+        Showing,
+        Declaring,
+        NoTable,
+        TakeSeat,
+        Draw,
+        Discard,
+        Confirm,
+        Declare
+    };
     Q_ENUM(Prompt)
 
     Prompt prompt() const { return _prompt; }
