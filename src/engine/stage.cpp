@@ -96,6 +96,8 @@ void Stage::Frame(double seconds) {
     if (_quitRequested) {
         Lifecycle::NotifyQuit();
         _quitting = true;
+        // A reply on its way must not reach a scene whose services have closed.
+        DestroyImmediate(_scene);
         Q_EMIT quit();
     } else if (_nextPosition >= 0) {
         ChangeScene();

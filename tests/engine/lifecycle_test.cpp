@@ -70,7 +70,7 @@ TEST_F(Stagecraft, FocusAndQuitReachComponents) {
     for (const bool hasFocus : {false, false, true}) Stage::Instance().SetFocus(hasFocus);
     Stage::Instance().window().close();
     Frame();
-    EXPECT_THAT(TakeSteps(), ElementsAre("a blur", "a focus", "a update", "a quit"));
+    EXPECT_THAT(TakeSteps(), ElementsAre("a blur", "a focus", "a update", "a quit", "a disable", "a destroy"));
     EXPECT_TRUE(hasQuit);
 }
 
