@@ -24,10 +24,13 @@ void LetNetworkThreadCatchUp() {
         qDeleteAll(manager->findChildren<QNetworkReply*>());
         QThread* thread = static_cast<QNetworkAccessManagerPrivate*>(QObjectPrivate::get(manager))->thread;
         if (!thread) continue;
-        auto* marker = new QObject;
-        marker->moveToThread(thread);
-        QMetaObject::invokeMethod(
-            marker, [marker] { marker->deleteLater(); }, Qt::BlockingQueuedConnection);
+        // One trip for the abort, and one for the deletion that it posts.
+        QObject marker;
+        for (int trip = 0; trip < 2; ++trip) {
+            marker.moveToThread(thread);
+            QMetaObject::invokeMethod(
+                &marker, [&] { marker.moveToThread(qApp->thread()); }, Qt::BlockingQueuedConnection);
+        }
     }
 }
 
