@@ -23,11 +23,26 @@ Item {
 
     Art { anchors { centerIn: parent; verticalCenterOffset: -12 } width: 144; visible: token.movable; name: "halo" }
     Picture {
+        id: figure
         anchors { centerIn: parent; verticalCenterOffset: -27 }
         width: 136
         height: width
 
-        SpriteAtlasAnimator {}
+        SpriteAtlasAnimator { id: animator }
+    }
+    // A seat's first token has the frames drawn in the background and keeps them, so that none is drawn in mid-move.
+    Repeater {
+        model: token.tokenId === 0 ? animator.laterFrames : []
+
+        Image {
+            required property url modelData
+
+            visible: false
+            asynchronous: true
+            fillMode: figure.fillMode
+            sourceSize: figure.sourceSize
+            source: modelData
+        }
     }
     Tappable {
         id: button

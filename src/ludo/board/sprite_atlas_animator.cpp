@@ -64,6 +64,15 @@ void SpriteAtlasAnimator::ChangeAnimationState(TokenState state, bool loop, std:
     if (!_sprites.isEmpty()) _playing = Play(loop, std::move(onFinish));
 }
 
+QList<QUrl> SpriteAtlasAnimator::LaterFrames() const {
+    QList<QUrl> frames;
+    if (!data || characterName.isEmpty()) return frames;
+    for (const TokenState state : {TokenState::Hint, TokenState::Move, TokenState::Cut, TokenState::Win}) {
+        frames += data->Frames(characterName, color, state);
+    }
+    return frames;
+}
+
 void SpriteAtlasAnimator::PlayWin(std::function<void()> onIdle) {
     ChangeAnimationState(TokenState::Win, false, [this, onIdle] {
         ChangeAnimationState(TokenState::Idle);

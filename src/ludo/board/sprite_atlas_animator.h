@@ -52,6 +52,7 @@ class SpriteAtlasAnimator : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double interval MEMBER interval)
+    Q_PROPERTY(QList<QUrl> laterFrames READ LaterFrames NOTIFY characterChanged)
 
 public:
     static constexpr double RestScale = 0.8;
@@ -62,11 +63,17 @@ public:
     void PlayWin(std::function<void()> onIdle = {});
     Ludo::Data::TokenState state() const { return _state; }
 
+    /// The frames of every state but the one that a token begins in.
+    QList<QUrl> LaterFrames() const;
+
     const LudoCharacterData* data = nullptr;
     QString characterName;
     Ludo::Data::Color color = Ludo::Data::Color::Blue;
     /// Seconds per frame.
     double interval = 0.07;
+
+Q_SIGNALS:
+    void characterChanged();
 
 protected:
     void Awake() override { _image = item(); }

@@ -58,6 +58,7 @@ void LudoPlayerViewHolder::SetPlayer(bool isActive) {
         view->animator->data = _context->teenPattiRefs().value.ludoCharacterData;
         view->animator->color = _color;
         view->animator->characterName = _characterName;
+        Q_EMIT view->animator->characterChanged();
         view->animator->ChangeAnimationState(Ludo::Data::TokenState::Idle);
     }
 }
