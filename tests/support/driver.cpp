@@ -199,7 +199,7 @@ void Driver::Settle() {
         if (deadline.hasExpired()) Fail("A web request did not settle");
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while (Http::InFlight() > (server ? server->http.Unanswered() : 0));
+    } while (Http::InFlight() != (server ? server->http.Unanswered() : 0));
     SettleGameTraffic(_serverSettings.gamePort);
 }
 
