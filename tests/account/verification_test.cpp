@@ -123,6 +123,24 @@ TEST_F(Pictures, ANewPictureShowsInTheLobbysHeader) {
     EXPECT_EQ(AvatarIn(Item("profile")).pixelColor(9, 9), Qt::darkCyan);
 }
 
+TEST_F(Pictures, AProfileWithoutAPictureShowsTheDefaultOneEvenOverAPictureOnItsWay) {
+    PickFromGallery("changePicture");
+    Back();
+    WaitFor([&] { return !AvatarIn(Item("profile")).isNull(); });
+
+    OwnUser().Send("sync_profile", {{"imageUrl", ""}});
+    Wait(0.2);
+    EXPECT_TRUE(AvatarIn(Item("profile")).isNull());
+
+    QFile picture(device->pictureFile);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    server->http.overrides["/pictures/other.png"] = Server::Response{200, picture.readAll(), "image/png"};
+    OwnUser().Send("sync_profile", {{"imageUrl", server->Url("/pictures/other.png").toStdString()}});
+    OwnUser().Send("sync_profile", {{"imageUrl", ""}});
+    Wait(0.5);
+    EXPECT_TRUE(AvatarIn(Item("profile")).isNull()) << "the picture before the empty one came too late";
+}
+
 TEST_F(Pictures, AFileThatIsNoUsablePictureUploadsNothing) {
     QFile good(device->pictureFile);
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));

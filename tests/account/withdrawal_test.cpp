@@ -86,5 +86,6 @@ TEST_F(Withdrawing, ASecondTapSendsNothingAndClosingDropsTheReply) {
     EXPECT_EQ(TextOf("info"), Placed);
     Back();
     Tap("Withdraw");
-    EXPECT_EQ(TextOf("info"), "");
+    EXPECT_EQ(Item("amount")->property("text"), "");
+    EXPECT_EQ(TextOf("info"), Placed) << "reopening empties the amount and keeps the last message";
 }

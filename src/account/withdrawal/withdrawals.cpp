@@ -13,10 +13,7 @@ void WithdrawalUIDialog::onBankButtonClick() {
     AlertDialog::Show("KYC", "Your kyc is pending", [this] { AccountVerificationUI->setVisible(true); });
 }
 
-void BankTransferDialog::OnEnable() {
-    SetText(inpbankamount, {});
-    ShowInfo({});
-}
+void BankTransferDialog::OnEnable() { SetText(inpbankamount, {}); }
 
 void BankTransferDialog::OnWithDrawClick() {
     if (_starting.IsPending() || IsSubmitting()) return;

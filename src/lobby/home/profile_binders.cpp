@@ -67,7 +67,10 @@ void UserPhoneNumberTextBinder::SetValue() {
 
 void UserProfilePicBinder::SetValue() {
     auto* image = qobject_cast<NetworkRawImage*>(item());
-    if (image && !ProfileData::ProfilePic.isEmpty()) image->SetImageUrl(ProfileData::ProfilePic);
+    if (!image) return;
+    // A player without a picture gets the default one, and no picture still on its way may land after that.
+    if (ProfileData::ProfilePic.isEmpty()) return image->SetTexture({});
+    image->SetImageUrl(ProfileData::ProfilePic);
 }
 
 void UserTotalMatchScoreTextBinder::SetValue() { SetText(item(), QString::number(ProfileData::TotalMatch)); }
