@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include "server/rest/api.h"
 
@@ -36,6 +37,19 @@ Response UpdateProfile(Api& api, const Account& account, const Form& form) {
     return updated ? Success("", "Profile updated.") : Failure("Nothing was updated.");
 }
 
+/// What a bank would refuse at once, naming the field; empty when the details have the right shape.
+QString BankDetailsRefusal(const Form& form) {
+    static const QRegularExpression accountNumber("^[0-9]{9,18}$");
+    static const QRegularExpression ifsc("^[A-Z]{4}0[A-Z0-9]{6}$");
+    if (!accountNumber.match(form.Text("accountNumber")).hasMatch()) {
+        return "The account number must have 9 to 18 digits.";
+    }
+    if (!ifsc.match(form.Text("ifsc").toUpper()).hasMatch()) {
+        return "The IFSC code must be 4 letters, a 0 and 6 letters or digits.";
+    }
+    return {};
+}
+
 void ScheduleReview(Api& api) {
     api.clock.After(&api.lifetime, api.settings.documentReviewSeconds, [&api, submittedBy = api.store.now()] {
         const DocumentState verdict = api.settings.rejectDocuments
@@ -54,6 +68,7 @@ Response SubmitDocument(Api& api, const Account& account, const Form& form) {
         for (const char* field : {"accountNumber", "accountHolder", "bankName", "ifsc", "branchName", "state"}) {
             if (form.Text(field).isEmpty()) return Failure("Please fill all the details");
         }
+        if (const QString refusal = BankDetailsRefusal(form); !refusal.isEmpty()) return Failure(refusal);
     }
     if (!api.store.accounts.SetState(account.id, document, {Verification::InProgress})) {
         return Failure("The document could not be saved.");

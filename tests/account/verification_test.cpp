@@ -83,6 +83,33 @@ TEST_F(Verification, ABankPictureIsNotThePanCardAndARejectionSaysWhy) {
               Server::Verification::Unverified);
 }
 
+TEST_F(Verification, ARefusedBankFieldIsNamedAndWhatWasTypedStays) {
+    Tap("Verification");
+    Tap("Add bank details");
+    FillBankForm();
+    Type("50100987654321", "12ab");
+    Type("HRBR0004321", "xyz");
+    PickFromGallery("Select Image");
+    const struct {
+        const char* refusal;
+        const char* typed;
+        const char* corrected;
+    } corrections[] = {
+        {"The account number must have 9 to 18 digits.", "12ab", "50100987654321"},
+        {"The IFSC code must be 4 letters, a 0 and 6 letters or digits.", "XYZ", "HRBR0004321"},
+    };
+    for (const auto& [refusal, typed, corrected] : corrections) {
+        Tap("Submit");
+        EXPECT_THAT(Texts("alert"), ElementsAre("Failed", refusal, "OK"));
+        Tap("OK");
+        Tap("Add bank details");
+        EXPECT_TRUE(Sees("Image Selected"));
+        Type(typed, corrected);
+    }
+    Tap("Submit");
+    EXPECT_THAT(Texts("alert"), Contains("Success"));
+}
+
 TEST_F(Verification, AnUploadThatFailsSaysSoAndChangesNothing) {
     Tap("Verification");
     Answer("kyc_document", R"({"status": 0})");

@@ -20,12 +20,15 @@ protected:
         return Upload("/api/kyc_document", player.token, {{"type", "pan"}, {"document", Png(8)}}).Status();
     }
 
-    int SubmitBank(const QByteArray& ifsc = "ZERN0000001") {
-        Fields fields{{"type", "bank"}, {"token", ""}, {"document", Png(8)}, {"ifsc", ifsc}};
-        for (const char* name : {"accountNumber", "accountHolder", "bankName", "branchName", "state"}) {
+    Reply SubmitBankDetails(const QByteArray& accountNumber, const QByteArray& ifsc) {
+        Fields fields{
+            {"type", "bank"}, {"token", ""}, {"document", Png(8)}, {"ifsc", ifsc}, {"accountNumber", accountNumber}};
+        for (const char* name : {"accountHolder", "bankName", "branchName", "state"})
             fields.emplaceBack(name, "filled");
-        }
-        return Upload("/api/kyc_document", player.token, fields).Status();
+        return Upload("/api/kyc_document", player.token, fields);
+    }
+    int SubmitBank(const QByteArray& ifsc = "ZERN0000001") {
+        return SubmitBankDetails("50100987654321", ifsc).Status();
     }
 
     int Withdraw(const QByteArray& amount) {
@@ -78,6 +81,36 @@ TEST_F(AccountTest, EachDocumentIsReviewedAfterItsOwnWaitEvenAcrossARestart) {
     Step(5);
     EXPECT_EQ(StateOf(Document::Bank), Verification::Verified);
     EXPECT_EQ(StateOf(Document::Pan), Verification::Rejected);
+}
+
+TEST_F(AccountTest, BankDetailsOfTheWrongShapeAreRefusedByName) {
+    const QString number = "The account number must have 9 to 18 digits.";
+    const QString ifsc = "The IFSC code must be 4 letters, a 0 and 6 letters or digits.";
+    const struct {
+        QByteArray accountNumber, ifsc;
+        QString refusal;
+    } cases[] = {
+        {"12ab", "XYZ", number},
+        {"12345678", "ZERN0000001", number},
+        {"1234567890123456789", "ZERN0000001", number},
+        {"1234 56789", "ZERN0000001", number},
+        {"१२३४५६७८९", "ZERN0000001", number},
+        {"123456789", "XYZ", ifsc},
+        {"123456789", "ZERN1000001", ifsc},
+        {"123456789", "ZER00000001", ifsc},
+        {"123456789", "ZERN00000012", ifsc},
+        {"123456789", "ZERN000000-", ifsc},
+        {"123456789", "ZERN0ab12cd", {}},
+        {"123456789012345678", "zern0000001", {}},
+    };
+    for (const auto& [accountNumber, code, refusal] : cases) {
+        SCOPED_TRACE(accountNumber.toStdString() + " " + code.toStdString());
+        const Reply reply = SubmitBankDetails(accountNumber, code);
+        EXPECT_EQ(reply.Status(), refusal.isEmpty() ? 1 : 0);
+        EXPECT_EQ(reply["message"], refusal.isEmpty() ? "Your document has been sent for verification." : refusal);
+        EXPECT_EQ(StateOf(Document::Bank), refusal.isEmpty() ? Verification::InProgress : Verification::Unverified);
+        server->store.accounts.SetState(player.id, Document::Bank, {Verification::Unverified});
+    }
 }
 
 TEST_F(AccountTest, AWithdrawalNeedsBothDocumentsTheLimitsAndTheWinWallet) {

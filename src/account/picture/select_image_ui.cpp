@@ -80,10 +80,12 @@ void PictureScreen::SelectedImageCallBack(const QString& callBackUIname, const Q
     if (!picture.isNull()) OnPicture(picture, SelectImageType);
 }
 
-void PictureScreen::Upload(const QString& path, const Http::Form& form, std::function<void(const QString&)> accepted) {
-    const auto answered = [accepted](const auto& reply) {
+void PictureScreen::Upload(const QString& path, const Http::Form& form, std::function<void(const QString&)> accepted,
+                           bool tellsWhy) {
+    const auto answered = [accepted, tellsWhy](const auto& reply) {
         if (reply.status == 1) return accepted(reply.message);
-        AlertDialog::Show("Failed", "Some thing went wrong, Please try again later.");
+        const bool hasReason = tellsWhy && !reply.message.isEmpty();
+        AlertDialog::Show("Failed", hasReason ? reply.message : "Some thing went wrong, Please try again later.");
     };
     Submit(path, form, answered, Toast::ShowError);
 }

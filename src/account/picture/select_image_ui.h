@@ -50,8 +50,10 @@ protected:
     void SelectImage(const QString& type);
     /// Only for a result with a picture that was meant for this screen.
     virtual void OnPicture(const QImage& picture, const QString& type) = 0;
-    /// Posts a form with a picture; a refusal or a failure is shown to the player.
-    void Upload(const QString& path, const Http::Form& form, std::function<void(const QString& message)> accepted);
+    /// Posts a form with a picture; a refusal or a failure is shown to the player. With `tellsWhy`, a refusal shows the
+    /// server's own reason where it gives one.
+    void Upload(const QString& path, const Http::Form& form, std::function<void(const QString& message)> accepted,
+                bool tellsWhy = false);
 
 private:
     void SelectedImageCallBack(const QString& callBackUIname, const QImage& picture, const QString& SelectImageType);

@@ -54,11 +54,13 @@ void AccountVerification::UploadKycRequest(const QImage& texture, const QString&
                            {"bankName", bankName},          {"ifsc", iFSCCode},
                            {"branchName", branchName},      {"state", state}};
     }
-    Upload("kyc_document", form, [this, type](const QString& message) {
+    // The player needs to know which of the bank details to put right.
+    const auto accepted = [this, type](const QString& message) {
         AlertDialog::Show("Success", message);
         (type == "pan" ? ProfileData::PanStatus : ProfileData::BankStatus) = InProgress;
         UpdateUi();
-    });
+    };
+    Upload("kyc_document", form, accepted, true);
 }
 
 void AccountDetail::UpdateInputOfIFSC() {
