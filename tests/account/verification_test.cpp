@@ -212,13 +212,36 @@ TEST_F(Pictures, TheCameraWaitsForItsPermission) {
     EXPECT_EQ(device->photosTaken, 2);
 }
 
-TEST_F(Pictures, TheDesktopGalleryOpensAFileDialogThatTheBackKeyCancels) {
-    Platform::pictures = std::make_shared<DesktopPictureSource>();
-    PickFromGallery("changePicture");
-    const auto* chooser = Item("gallery")->findChild<QObject*>("chooser");
-    EXPECT_TRUE(chooser->property("visible").toBool());
-    EXPECT_THAT(chooser->property("nameFilters").toStringList().join(' ').toStdString(), HasSubstr("*.png"));
+TEST_F(Pictures, TheDesktopGalleryShowsTheFoldersAndPicturesOfThePicturesFolder) {
+    const QDir pictures(folder.filePath("Pictures"));
+    for (const char* subfolder : {"Holidays", "Empty", ".hidden"}) ASSERT_TRUE(pictures.mkpath(subfolder));
+    for (const char* file : {"pan card.png", "Holidays/beach#1.png", ".secret.png"}) {
+        ASSERT_TRUE(QFile::copy(device->pictureFile, pictures.filePath(file)));
+    }
+    QFile notes(pictures.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    Platform::pictures = std::make_shared<DesktopPictureSource>(pictures.path());
 
+    Tap("Verification");
+    PickFromGallery("Upload PAN card");
+    EXPECT_THAT(Texts("gallery"), ElementsAre("Choose your PAN card", "Pictures", "Empty", "Holidays", "pan card.png"));
+    Tap("Empty");
+    EXPECT_TRUE(Sees("gallery > No pictures here"));
+    Tap("up");
+    Tap("Holidays");
+    EXPECT_TRUE(Sees("gallery > beach#1.png"));
+    Tap("beach#1.png");
+    Wait(0.3);
+    EXPECT_FALSE(Sees("gallery"));
+    EXPECT_THAT(Texts("alert"), Contains("Success"));
+    EXPECT_EQ(server->store.accounts.State(OwnAccount().id, Server::Document::Pan).status,
+              Server::Verification::InProgress);
+}
+
+TEST_F(Pictures, TheBackKeyClosesTheDesktopGalleryWithNoPicture) {
+    Platform::pictures = std::make_shared<DesktopPictureSource>(folder.path());
+    PickFromGallery("changePicture");
+    EXPECT_TRUE(Sees("gallery > Choose your picture"));
     Back();
     Wait(0.3);
     EXPECT_FALSE(Sees("gallery"));

@@ -85,6 +85,7 @@ ICONS = {
     "mute": (SPEAKER + "M15.5 9.5l5 5M20.5 9.5l-5 5", SPEAKER),
     "vibrate": (box(8, 4, 8, 16, 2) + "M4 8v8M20 8v8", ""),
     "offline": ("M2.5 9.5q9.5-8 19 0M6 13.3q6-5 12 0M4.5 3.5l15 17", dots((12, 17.8), r=1.9)),
+    "folder": ("M3 7q0-2.5 2.5-2.5h4l2 2.5h7q2.5 0 2.5 2.5v8q0 2.5-2.5 2.5h-13Q3 20 3 17.5zM3 10h18", ""),
     "inbox": ("M3.5 13L6.5 5h11l3 8v6h-17zM3.5 13h5l1 2.5h5l1-2.5h5", ""),
 } | {name: (lines, "") for name, lines in BOLD.items()}
 

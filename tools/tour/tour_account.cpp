@@ -1,3 +1,4 @@
+#include "account/desktop/desktop_pictures.h"
 #include "support/account_driver.h"
 
 class AccountTour : public AccountDriver {
@@ -31,12 +32,27 @@ TEST_F(AccountTour, FromEmptyListsToAWithdrawal) {
 
     Tap("Verification");
     Shot("account-verification");
+    const QDir pictures(folder.filePath("Pictures"));
+    ASSERT_TRUE(pictures.mkpath("Screenshots"));
+    for (const char* file : {"pan card.png", "passbook.png"})
+        ASSERT_TRUE(QFile::copy(device->pictureFile, pictures.filePath(file)));
+    Platform::pictures = std::make_shared<DesktopPictureSource>(pictures.path());
     PickFromGallery("Upload PAN card");
+    Shot("account-gallery");
+    Tap("pan card.png");
+    Wait(0.3);
+    Platform::pictures = device;
     Tap("OK");
     Tap("Add bank details");
     FillBankForm();
+    Type("HRBR0004321", "HRBR004321");
     PickFromGallery("Select Image");
     Shot("account-bank-form");
+    Tap("Submit");
+    Shot("account-bank-refused");
+    Tap("OK");
+    Tap("Add bank details");
+    Type("HRBR004321", "HRBR0004321");
     WaitToSee("pan > Verified");
     Tap("Submit");
     Tap("OK");

@@ -6,6 +6,7 @@
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMimeDatabase>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -16,6 +17,9 @@
 #include "foundation/kit/ui_kit.h"
 
 namespace {
+
+// Reading a larger picture whole would stall the chooser.
+constexpr qint64 MostPixels = 100'000'000;
 
 /// Shows a dialog that sets its `file` and emits `finished()`.
 void Ask(const QString& dialogName, const QVariantMap& properties, QObject* owner, PictureSource::Callback done) {
@@ -28,23 +32,37 @@ void Ask(const QString& dialogName, const QVariantMap& properties, QObject* owne
     });
 }
 
-QString NameFilter(const QString& mimeType) {
+QStringList NamePatterns(const QString& mimeType) {
     QStringList patterns;
     for (const QByteArray& readable : QImageReader::supportedMimeTypes()) {
         if (!readable.startsWith(mimeType.section('*', 0, 0).toLatin1())) continue;
         patterns += QMimeDatabase().mimeTypeForName(readable).globPatterns();
     }
-    return "Pictures (" + patterns.join(' ') + ')';
+    return patterns;
+}
+
+/// The chooser's title for what the picture is for.
+QString TitleFor(const QString& selectionType) {
+    static const QMap<QString, QString> titles{{"UpdatePic", "Choose your picture"},
+                                               {"Select Pan", "Choose your PAN card"},
+                                               {"Select Bank", "Choose your bank document"},
+                                               {"bank", "Choose your bank document"}};
+    return titles.value(selectionType, "Choose a picture");
+}
+
+/// The user's pictures folder, made if there is none yet, as the desktop itself would.
+QString PicturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir().mkpath(pictures) ? pictures : QDir::homePath();
 }
 
 }  // namespace
 
 void DesktopPictureSource::PickFromGallery(QObject* owner, const QString& title, const QString& mimeType,
                                            Callback done) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!QDir(folder).exists()) folder = QDir::homePath();
-    Ask("GalleryDialog", {{"title", title}, {"filter", NameFilter(mimeType)}, {"folder", QUrl::fromLocalFile(folder)}},
-        owner, std::move(done));
+    const QString folder = _startFolder.isEmpty() ? PicturesFolder() : _startFolder;
+    Ask("GalleryDialog", {{"title", TitleFor(title)}, {"mimeType", mimeType}, {"folder", folder}}, owner,
+        std::move(done));
 }
 
 void DesktopPictureSource::TakePhoto(QObject* owner, int longestSide, Callback done) {
@@ -52,6 +70,62 @@ void DesktopPictureSource::TakePhoto(QObject* owner, int longestSide, Callback d
         return Ask("CameraDialog", {{"longestSide", longestSide}}, owner, done);
     Toast::ShowError("No camera was found.");
     done({});
+}
+
+void PictureFolder::Awake() {
+    QQmlEngine* engine = qmlEngine(item());
+    if (engine && !engine->imageProvider("thumbnail")) engine->addImageProvider("thumbnail", new ThumbnailProvider);
+}
+
+QString PictureFolder::folderName() const {
+    const QString name = QDir(_folder).dirName();
+    return name.isEmpty() || _folder == "/" ? _folder : name;
+}
+
+bool PictureFolder::canGoUp() const { return !QDir(_folder).isRoot(); }
+
+void PictureFolder::Open(const QString& folder) {
+    QDir directory(folder);
+    _folder = directory.absolutePath();
+    directory.setNameFilters(NamePatterns(_mimeType));
+    directory.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Readable);
+    directory.setSorting(QDir::DirsFirst | QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    _entries.clear();
+    for (const QFileInfo& entry : directory.entryInfoList()) {
+        const QString path = entry.absoluteFilePath();
+        _entries << QVariantMap{{"name", entry.fileName()},
+                                {"path", path},
+                                {"isFolder", entry.isDir()},
+                                {"url", QUrl::fromLocalFile(path)},
+                                {"thumbnail", entry.isDir() ? QString() : ThumbnailProvider::Url(path)}};
+    }
+    Q_EMIT changed();
+}
+
+void PictureFolder::Up() {
+    if (canGoUp()) Open(QFileInfo(_folder).absolutePath());
+}
+
+QString ThumbnailProvider::Url(const QString& path) {
+    return "image://thumbnail/" +
+           path.toUtf8().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+QImage ThumbnailProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    QImageReader reader(QString::fromUtf8(QByteArray::fromBase64(id.toLatin1(), QByteArray::Base64UrlEncoding)));
+    reader.setAutoTransform(true);
+    const QSize whole = reader.size();
+    QImage thumbnail;
+    if (whole.isValid() && requestedSize.isValid() && qint64(whole.width()) * whole.height() < MostPixels) {
+        reader.setScaledSize(whole.scaled(requestedSize, Qt::KeepAspectRatioByExpanding).boundedTo(whole));
+        thumbnail = reader.read();
+    }
+    if (thumbnail.isNull()) {
+        thumbnail = QImage(1, 1, QImage::Format_ARGB32);
+        thumbnail.fill(Qt::transparent);
+    }
+    *size = thumbnail.size();
+    return thumbnail;
 }
 
 void Viewfinder::Start() {
