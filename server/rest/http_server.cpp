@@ -96,6 +96,9 @@ private:
                                 {"Content-Length", QByteArray::number(response->body.size())},
                                 {"X-Frame-Options", "DENY"}});
         if (!response->location.isEmpty()) responder.writeHeader("Location", response->location);
+        if (!response->mayBeStored) {
+            responder.writeHeaders({{"Cache-Control", "no-store"}, {"Pragma", "no-cache"}, {"Expires", "0"}});
+        }
         responder.writeBody(response->body);
         socket->flush();
         return true;

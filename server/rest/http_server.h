@@ -43,6 +43,8 @@ struct Response {
     QByteArray body;
     QByteArray contentType = "application/json";
     QByteArray location;
+    /// False for what no browser or proxy may keep, such as a step of a payment.
+    bool mayBeStored = true;
 
     static Response Json(const QJsonObject& object, int status = 200);
     static Response Html(const QString& page, int status = 200);

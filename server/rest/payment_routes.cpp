@@ -96,15 +96,24 @@ private:
     std::map<AccountId, Ticket> _tickets;
 };
 
+/// Nothing of a payment may outlive its page.
+HttpServer::Handler Unstored(std::function<Response(const Request&)> handler) {
+    return [handler = std::move(handler)](const Request& request) {
+        Response response = handler(request);
+        response.mayBeStored = false;
+        return response;
+    };
+}
+
 }  // namespace
 
 void AddPaymentRoutes(Api& api) {
     const auto page = std::make_shared<PaymentPage>(api);
-    api.http.Get("/api/testtxn/*", [page](const Request& request) { return page->Open(request); });
-    api.http.Post("/api/testtxn/*", [page](const Request& request) { return page->Submit(request); });
+    api.http.Get("/api/testtxn/*", Unstored([page](const Request& request) { return page->Open(request); }));
+    api.http.Post("/api/testtxn/*", Unstored([page](const Request& request) { return page->Submit(request); }));
     for (const Ending& ending : {kPaid, kFailed, kCancelled}) {
         api.http.Get(QString("/api/testtxn/message/") + ending.message,
-                     [ending](const Request&) { return Notice(ending.title, ending.text); });
+                     Unstored([ending](const Request&) { return Notice(ending.title, ending.text); }));
     }
 }
 

@@ -219,6 +219,22 @@ TEST_F(LobbyTest, ThePaymentPagePaysAListedAmountOncePerTicket) {
     EXPECT_EQ(Get("/api/testtxn/" + QString::number(Guest().id)).httpStatus, 403);
 }
 
+TEST_F(LobbyTest, NoStepOfAPaymentMayBeStored) {
+    const Reply pages[] = {
+        Get(PaymentPath()),
+        Get(PaymentPath() + "?CouponCode=BONUS50&amount=500"),
+        Post(PaymentPath(), {}, {{"ticket", OpenPaymentPage()}, {"amount", "100"}, {"result", "pay"}}),
+        Get("/api/testtxn/message/cancel"),
+        Get("/api/testtxn/" + QString::number(Guest().id)),
+    };
+    for (const Reply& page : pages) {
+        SCOPED_TRACE(page.url.toString().toStdString());
+        EXPECT_EQ(page.Header("Cache-Control"), "no-store");
+        EXPECT_EQ(page.Header("Pragma"), "no-cache");
+    }
+    EXPECT_EQ(Get("/rummy-guide").Header("Cache-Control"), "");
+}
+
 TEST_F(LobbyTest, ACouponPaysItsBonusForItsOwnAmountOnceADay) {
     EXPECT_FALSE(Get(PaymentPath() + "?CouponCode=%3Cscript%3E&amount=%3Cscript%3E").body.contains("script"));
     EXPECT_EQ(Pay(OpenPaymentPage("?CouponCode=BONUS50&amount=100"), "100"), "failed");

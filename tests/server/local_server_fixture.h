@@ -24,6 +24,13 @@ protected:
         int httpStatus;
         QByteArray body;
         QUrl url;
+        QList<QNetworkReply::RawHeaderPair> headers;
+
+        QByteArray Header(const QByteArray& name) const {
+            const auto found =
+                std::ranges::find(headers, name.toLower(), [](const auto& pair) { return pair.first.toLower(); });
+            return found == headers.end() ? QByteArray() : found->second;
+        }
 
         QJsonValue operator[](const char* key) const { return QJsonDocument::fromJson(body)[key]; }
         int Status() const { return (*this)["status"].toInt(-1); }
@@ -60,7 +67,8 @@ protected:
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         loop.exec();
         Settle();
-        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(), reply->url()};
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(), reply->url(),
+                reply->rawHeaderPairs()};
     }
 
     Reply Get(const QString& path, const QString& token = {}) { return Await(network.get(To(path, token))); }
