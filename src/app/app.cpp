@@ -42,6 +42,7 @@ void App::UseDesktopServices() {
     Platform::android = std::make_shared<DesktopAndroidBridge>();
     Platform::pictures = std::make_shared<DesktopPictureSource>();
     Platform::shareSheet = std::make_shared<DesktopShareSheet>();
+    Platform::webViews = std::make_shared<EngineWebViews>();
     Platform::facebook = std::make_shared<StandInFacebook>();
     Platform::google = std::make_shared<StandInGoogle>();
     Platform::apple = std::make_shared<StandInApple>();

@@ -8,6 +8,8 @@
 
 #include "platform/providers.h"
 
+class QQuickItem;
+
 struct DeviceFacts {
     QString name;
     QString model;
@@ -131,6 +133,14 @@ public:
     virtual void TakePhoto(QObject* owner, int longestSide, Callback done) = 0;
 };
 
+/// What the in-app web view needs of the platform beyond Qt WebView.
+class WebViews {
+public:
+    virtual ~WebViews() = default;
+    /// Forgets what the view has stored of the pages that it showed. False where the platform has no call for it.
+    virtual bool ClearCache(QQuickItem* webView) = 0;
+};
+
 /// The services of the machine that the game runs on. The app chooses them before the first scene loads.
 struct Platform {
     static inline std::shared_ptr<Device> device;
@@ -141,6 +151,7 @@ struct Platform {
     static inline std::shared_ptr<AndroidBridge> android;
     static inline std::shared_ptr<PictureSource> pictures;
     static inline std::shared_ptr<ShareSheet> shareSheet;
+    static inline std::shared_ptr<WebViews> webViews;
     static inline std::shared_ptr<FacebookProvider> facebook;
     static inline std::shared_ptr<GoogleProvider> google;
     static inline std::shared_ptr<AppleProvider> apple;

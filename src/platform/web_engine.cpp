@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QLibrary>
+#include <QQuickItem>
 #include <algorithm>
 
 bool WebEngine::Start() {
@@ -27,4 +28,13 @@ bool WebEngine::IsStartUpNoise(const QString& message) {
     };
     return (message.startsWith("QWebEngine") && message.contains("You should not use it as a QML type")) ||
            std::ranges::any_of(phrases, [&](const char* phrase) { return message.contains(QLatin1String(phrase)); });
+}
+
+bool EngineWebViews::ClearCache(QQuickItem* webView) {
+    // Qt WebView shows the engine's own view as its child, and only that one knows its profile.
+    for (const QQuickItem* child : webView ? webView->childItems() : QList<QQuickItem*>()) {
+        auto* profile = child->property("profile").value<QObject*>();
+        if (profile && QMetaObject::invokeMethod(profile, "clearHttpCache")) return true;
+    }
+    return false;
 }

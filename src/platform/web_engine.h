@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/device.h"
+
 /// The engine behind Qt WebView. Merely linking that library loads the engine with the program, so nothing links it and
 /// nothing calls QtWebView::initialize(): a player who never opens a web page pays nothing for it.
 namespace WebEngine {
@@ -13,3 +15,9 @@ bool Start();
 bool IsStartUpNoise(const QString& message);
 
 }  // namespace WebEngine
+
+/// The web views of a desktop, where the engine behind Qt WebView keeps the cache.
+class EngineWebViews : public WebViews {
+public:
+    bool ClearCache(QQuickItem* webView) override;
+};

@@ -7,6 +7,7 @@
 #include "lobby/shop/paytm_controller.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/web_engine.h"
 #include "support/lobby_roads.h"
 #include "support/web_page.h"
 
@@ -148,6 +149,7 @@ TEST_F(Shop, PayingInTheWebViewGrowsTheWallet) {
     WebPage::Tap(*this, "#pay");
     WaitForThePageToClose();
     EXPECT_EQ(TextOf("totalWallet"), "₹1,100");
+    EXPECT_THAT(device->clearedWebViews, ElementsAre("webView"));
 
     Tap("offers");
     WaitToSee("offer");
@@ -159,6 +161,7 @@ TEST_F(Shop, PayingInTheWebViewGrowsTheWallet) {
 }
 
 TEST_F(Shop, NothingOfAPaymentPageIsCached) {
+    Platform::webViews = std::make_shared<EngineWebViews>();
     int requests = 0;
     // A browser keeps a permanent redirect for good.
     server->http.Get("/api/testtxn/*", [&](const Server::Request&) {
@@ -172,12 +175,14 @@ TEST_F(Shop, NothingOfAPaymentPageIsCached) {
     EXPECT_EQ(requests, 2);
 }
 
-TEST_F(Shop, EveryWayOutOfThePaymentPageReloadsTheProfileOnce) {
+TEST_F(Shop, EveryWayOutOfThePaymentPageClearsItsCacheAndReloadsTheProfileOnce) {
     const auto leaveBy = [this](const std::function<void()>& way) {
         Tap("addMoney");
         log.clear();
+        device->clearedWebViews.clear();
         way();
         WaitForThePageToClose();
+        EXPECT_THAT(device->clearedWebViews, ElementsAre("webView"));
         EXPECT_EQ(log.filter("Extension Request: control.sync_profile_reload").size(), 1);
         EXPECT_EQ(OwnAccount().wallets.main, 1000);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQuickItem>
 #include <vector>
 
 #include "engine/event.h"
@@ -13,7 +14,8 @@ class FakeDevice : public Device,
                    public Permissions,
                    public LocationService,
                    public PictureSource,
-                   public AndroidBridge {
+                   public AndroidBridge,
+                   public WebViews {
 public:
     /// Puts a new one in the place of every service that it fakes.
     static std::shared_ptr<FakeDevice> Install() {
@@ -25,6 +27,7 @@ public:
         Platform::location = fake;
         Platform::pictures = fake;
         Platform::android = fake;
+        Platform::webViews = fake;
         return fake;
     }
 
@@ -52,6 +55,8 @@ public:
     QStringList permissionRequests;
     bool locationStarted = false;
     int photosTaken = 0;
+    /// The object names of the web views whose cache was cleared.
+    QStringList clearedWebViews;
     std::vector<Intent> intents;
 
     DeviceFacts Facts() const override { return facts; }
@@ -96,6 +101,11 @@ public:
     void TakePhoto(QObject* owner, int, Callback done) override {
         ++photosTaken;
         PickFromGallery(owner, {}, {}, std::move(done));
+    }
+
+    bool ClearCache(QQuickItem* webView) override {
+        clearedWebViews << (webView ? webView->objectName() : "none");
+        return true;
     }
 
     QString PackageName() const override { return "com.zerinth.test"; }

@@ -38,13 +38,6 @@ Page {
             transformOrigin: Item.TopLeft
             visible: page.hasLoaded && !page.hasFailed
             url: page.address
-            // Nothing of a payment may outlive its page. Clearing the cache at the end can stall the next page's load, so
-            // the engine's own view, which on a desktop is the child of this one, is told to keep none.
-            Component.onCompleted: {
-                const noCache = 2
-                if (children[0]?.profile)
-                    children[0].profile.httpCacheType = noCache
-            }
             onUrlChanged: page.controller.OnNavigation(url)
             onLoadingChanged: request => {
                 if (request.status === WebView.LoadSucceededStatus)

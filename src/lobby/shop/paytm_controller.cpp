@@ -7,6 +7,7 @@
 #include "foundation/kit/ui_kit.h"
 #include "foundation/profile/profile_data.h"
 #include "lobby/dashboard.h"
+#include "platform/device.h"
 #include "platform/settings.h"
 #include "platform/web_engine.h"
 
@@ -54,6 +55,8 @@ void PaytmController::OnNavigation(const QUrl& url) {
 void PaytmController::Close() {
     QQuickItem* view = std::exchange(_webView, nullptr);
     if (!view) return;
+    // Nothing of a payment may outlive its page.
+    Platform::webViews->ClearCache(view->findChild<QQuickItem*>("webView"));
     view->setVisible(false);
     FrameClock::After(view, HideSeconds, [view] { Destroy(view); });
     RequestProfile();
