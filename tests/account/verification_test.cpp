@@ -117,9 +117,16 @@ TEST_F(Verification, AnUploadThatFailsSaysSoAndChangesNothing) {
     EXPECT_TRUE(Sees("Some thing went wrong, Please try again later."));
     Tap("OK");
 
-    server->http.overrides["/api/kyc_document"] = Server::Response{500};
-    PickFromGallery("Upload PAN card");
-    EXPECT_TRUE(Sees("toast"));
+    const std::optional<Server::Response> failures[] = {Server::Response{500}, Server::Response{200, "<html>"},
+                                                        std::nullopt};
+    for (const auto& failure : failures) {
+        server->http.overrides["/api/kyc_document"] = failure;
+        PickFromGallery("Upload PAN card");
+        if (!failure) Wait(31, 0.5);
+        EXPECT_TRUE(Sees("toast"));
+        EXPECT_TRUE(CanTap("Upload PAN card"));
+        Wait(4);
+    }
     EXPECT_EQ(ProfileData::PanStatus, 1);
 }
 

@@ -60,6 +60,15 @@ TEST_F(Withdrawing, AFailureNeverStandsBesideAnEarlierSuccess) {
     server->http.overrides["/api/withdrawal_request"] = Server::Response{502};
     Withdraw("100");
     EXPECT_TRUE(Sees("toast"));
+    Wait(4);
+
+    server->http.overrides["/api/withdrawal_request"] = std::nullopt;
+    Withdraw("100");
+    Wait(31, 0.5);
+    EXPECT_TRUE(Sees("toast > Request timeout"));
+    server->http.overrides.clear();
+    Withdraw("100");
+    EXPECT_EQ(TextOf("info"), Placed) << "a request that was never answered stops blocking the next";
 }
 
 TEST_F(Withdrawing, ASecondTapSendsNothingAndClosingDropsTheReply) {
