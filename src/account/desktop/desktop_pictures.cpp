@@ -82,6 +82,11 @@ QString PictureFolder::folderName() const {
     return name.isEmpty() || _folder == "/" ? _folder : name;
 }
 
+void PictureFolder::SetMimeType(const QString& mimeType) {
+    _mimeType = mimeType;
+    if (!_folder.isEmpty()) Open(_folder);
+}
+
 bool PictureFolder::canGoUp() const { return !QDir(_folder).isRoot(); }
 
 void PictureFolder::Open(const QString& folder) {

@@ -26,7 +26,7 @@ class PictureFolder : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString folder READ folder WRITE Open NOTIFY changed)
-    Q_PROPERTY(QString mimeType MEMBER _mimeType)
+    Q_PROPERTY(QString mimeType READ mimeType WRITE SetMimeType NOTIFY changed)
     Q_PROPERTY(QString folderName READ folderName NOTIFY changed)
     Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY changed)
     /// Each with "name", "path", "isFolder", "url" and, for a picture, "thumbnail".
@@ -34,6 +34,8 @@ class PictureFolder : public SceneComponent {
 
 public:
     const QString& folder() const { return _folder; }
+    const QString& mimeType() const { return _mimeType; }
+    void SetMimeType(const QString& mimeType);
     QString folderName() const;
     bool canGoUp() const;
     const QVariantList& entries() const { return _entries; }
