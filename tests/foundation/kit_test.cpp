@@ -97,6 +97,14 @@ TEST_F(Kit, ANetworkImageTakesOnlyPicturesFromTheWeb) {
         EXPECT_EQ(image->texture().size(), QSize(512, 256)) << path;
     }
     EXPECT_EQ(Stage::Instance().window().grabWindow().pixelColor(PointOf(image)), Qt::red);
+
+    // A player without a picture shows the placeholder, even while a picture of the one before is on its way.
+    image->SetImageUrl("");
+    EXPECT_TRUE(image->texture().isNull());
+    image->SetImageUrl(base + "red");
+    image->SetImageUrl("");
+    Wait(0.1);
+    EXPECT_TRUE(image->texture().isNull());
 }
 
 TEST_F(Kit, CoinsFlyToTheirTargetAndEffectsAreDisposedOf) {

@@ -8,7 +8,9 @@
 #include "platform/http.h"
 
 void NetworkRawImage::SetImageUrl(const QString& url) {
-    if (!isVisible() || url.isEmpty()) return;
+    if (!isVisible()) return;
+    // No address means no picture: the one shown so far may be somebody else's.
+    if (url.isEmpty()) return SetTexture({});
     Http::Get(_downloads.get(), {QUrl(url)}, [this](const Http::Response& response) {
         if (!response.Succeeded()) return Log::Error(response.error);
         QBuffer buffer;

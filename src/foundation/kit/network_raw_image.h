@@ -11,7 +11,8 @@ class NetworkRawImage : public QQuickPaintedItem {
     Q_PROPERTY(QUrl placeholder MEMBER _placeholder)
 
 public:
-    /// Does nothing while the image is not active. A failed download leaves the picture as it is.
+    /// Does nothing while the image is not active. An empty address shows the placeholder; a failed download leaves the
+    /// picture as it is.
     Q_INVOKABLE void SetImageUrl(const QString& url);
 
     /// Null while the placeholder shows.

@@ -71,7 +71,7 @@ void LeaderboardItemView::Bind(const PlayerDetailsVM& playerDetails, int rank) {
     SetText(playerNameText, playerDetails.userName);
     SetText(playerScoreText, QString::number(playerDetails.points));
     SetText(playerRankText, QString::number(rank));
-    if (!playerDetails.profileUrl.isEmpty()) playerProfileImage->SetImageUrl(playerDetails.profileUrl);
+    playerProfileImage->SetImageUrl(playerDetails.profileUrl);
     _rank = rank;
     _isOwn = QString::number(playerDetails.id) == ProfileData::USERID;
     Q_EMIT bound();
