@@ -56,7 +56,7 @@ void App::UseDesktopServices() {
 App::App(const Options& options)
     : _stage(SceneList() + options.extraScenes, options.portraitSize, options.landscapeSize) {
     QCoreApplication::setApplicationVersion(ZERINTH_VERSION);
-    // For the one dialog that Qt draws itself: the file chooser, where the desktop has none.
+    // Our controls theme the Basic style, whatever the desktop would choose.
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     Preferences::Open(options.preferencesFile);
     SettingDialogNew::ApplyStoredChoices();
