@@ -68,7 +68,6 @@ void LudoController::Start() {
     ludo.SetPotAmount(potAmount);
     NetworkEntityService::Singleton().Initialize(*contexts, GameData::Offline);
     AudioService::Initialize(scene.sounds, scene.musicAudioSource, scene.soundEffectAudioSource);
-    AudioService::Play(SoundType::BackgroundMusic);
     ludo.SetLudoSlots({slots.begin(), slots.end()});
     contexts->network.ReplaceSceneToLoad("Dashboard");
     ludo.SetTeenPattiRefs(scene);

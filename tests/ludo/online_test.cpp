@@ -95,15 +95,28 @@ TEST_F(LudoOnline, ThreeMissedTurnsEndTheGameAndLeadToTheLobby) {
     JoinHouseGame();
     WaitToSee("seat0 > turnTimer > 6");
     EXPECT_THAT(sounds.last(2), ElementsAre("be_quick", "timer_alert"));
-    const AudioSource& music = *Contexts::sharedInstance().ludo.teenPattiRefs().value.musicAudioSource;
-    EXPECT_TRUE(music.IsPlaying() && music.volume() > 0);
     WaitFor([this] { return LitDots("seat0") == 2; }, 60, 0.25);
-    EXPECT_EQ(music.volume(), 0);
     EXPECT_EQ(LitDots("seat2"), 0);
     WaitToSee("Timeout", 60, 0.25);
     Tap("OK");
     WaitForScene("Dashboard");
     EXPECT_EQ(OwnAccount().wallets.Total(), 990);
+    // The server's "timeout" is the table's own business, and no player's.
+    EXPECT_THAT(log.filter("Unhandled"), IsEmpty());
+}
+
+TEST_F(LudoOnline, TheTablePlaysNoMusicAndTheLobbysComesBackAfterIt) {
+    sounds.clear();
+    JoinHouseGame();
+    WaitFor([this] { return LitDots("seat0") == 1; }, 30, 0.25);
+    EXPECT_FALSE(sounds.contains("background_music"));
+    EXPECT_FALSE(Contexts::sharedInstance().ludo.teenPattiRefs().value.musicAudioSource->IsPlaying());
+
+    sounds.clear();
+    Tap("leave");
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    EXPECT_THAT(sounds, Contains("dashboard_music"));
 }
 
 TEST_F(LudoOnline, ChangingTableJoinsAnotherOfTheSameStake) {

@@ -23,6 +23,9 @@ namespace {
 
 using Is = LudoMatcher;
 
+/// For variables that the table's network base reads from the client's copy itself.
+bool Ignore(LudoEntity*, const SFSValue&) { return true; }
+
 bool StoreTokens(LudoEntity* player, const SFSValue& value) {
     const auto incoming = ReadTokens(value);
     TokenList held = player->hasTokens() ? player->tokens().Value : TokenList();
@@ -48,6 +51,7 @@ const std::map<std::string, StoreVariable> UserVariables = {
     {"imageUrl", StoreText<&LudoEntity::ReplacePlayerProfilePic>},
     {"characterName", StoreText<&LudoEntity::ReplaceCharacterName>},
     {"tokens", StoreTokens},
+    {"timeout", Ignore},
 };
 
 class PlayerVariableSystem : public LudoReactiveSystem {
