@@ -161,7 +161,7 @@ Scene {
     LazyPanel {
         id: leave
 
-        LeaveDialog { title: "Leave Table"; question: "Go back to the lobby?"; forStakes: !mode.offline; onConfirmed: input.OnBackToLobbyClick() }
+        LeaveDialog { title: "Leave Table"; question: "Go back to the lobby?"; forStakes: mode.stakeAtRisk; onConfirmed: input.OnBackToLobbyClick() }
     }
     LazyPanel {
         id: changeTable
@@ -169,7 +169,7 @@ Scene {
         LeaveDialog {
             title: mode.offline ? "New Game" : "Change Table"
             question: mode.offline ? "Start this game over?" : "Move to another table?"
-            forStakes: !mode.offline
+            forStakes: mode.stakeAtRisk
             onConfirmed: input.OnChangeTable()
         }
     }

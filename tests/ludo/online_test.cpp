@@ -119,6 +119,34 @@ TEST_F(LudoOnline, TheTablePlaysNoMusicAndTheLobbysComesBackAfterIt) {
     EXPECT_THAT(sounds, Contains("dashboard_music"));
 }
 
+TEST_F(LudoOnline, LeavingWarnsOfTheFeeOnlyOnceItHasBeenTaken) {
+    const QString warning = "Leaving a running game forfeits your entry fee.";
+    LobbyRoads::PlayLudoOnline(*this, 10, 2);
+    WaitToSee("countDown");
+    Tap("leave");
+    EXPECT_TRUE(Sees("Go back to the lobby?"));
+    EXPECT_FALSE(Sees(warning));
+    Shot("ludo-leave-before-the-fee");
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    Wait(5);
+    EXPECT_EQ(OwnAccount().wallets.Total(), 1000);
+
+    // The words follow the table while the dialog is open.
+    LobbyRoads::PlayLudoOnline(*this, 10, 2);
+    WaitToSee("countDown");
+    Tap("changeTable");
+    EXPECT_FALSE(Sees(warning));
+    WaitToSee(warning);
+    Shot("ludo-leave-with-the-fee");
+    Tap("No");
+    Tap("leave");
+    EXPECT_TRUE(Sees(warning));
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    EXPECT_EQ(OwnAccount().wallets.Total(), 990);
+}
+
 TEST_F(LudoOnline, ChangingTableJoinsAnotherOfTheSameStake) {
     JoinHouseGame();
     const QString first = TextOf("roomCode");

@@ -24,6 +24,9 @@ void UILudo::OnAnyGameState(LudoEntity*, const QString& value) {
     if (QStringList{"CountDown", "CollectBootAmount", "Running", "Result"}.contains(value)) {
         Q_EMIT hidePrivateRoomPanel();
     }
+    // The server takes the fees as the count-down ends, and settles the pot before the result.
+    const bool atRisk = !GameData::Offline && QStringList{"Start", "CollectBootAmount", "Running"}.contains(value);
+    if (std::exchange(_stakeAtRisk, atRisk) != atRisk) Q_EMIT stakeAtRiskChanged();
 }
 
 void RoomBootTextBinder::Start() {

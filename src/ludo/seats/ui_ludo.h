@@ -13,6 +13,8 @@ class UILudo : public SceneComponent, public ILudoAnyGameStateListener {
     Q_PROPERTY(bool offline READ offline CONSTANT)
     Q_PROPERTY(bool robot READ robot CONSTANT)
     Q_PROPERTY(bool privateRoom READ privateRoom CONSTANT)
+    /// Whether the player's entry fee is in a pot that leaving now would give up.
+    Q_PROPERTY(bool stakeAtRisk READ stakeAtRisk NOTIFY stakeAtRiskChanged)
 
 public:
     void OnAnyGameState(LudoEntity*, const QString& value) override;
@@ -20,6 +22,7 @@ public:
     static bool offline() { return GameData::Offline; }
     static bool robot() { return GameData::Robot; }
     static bool privateRoom() { return GameData::PrivateRoom; }
+    bool stakeAtRisk() const { return _stakeAtRisk; }
 
     QList<QQuickItem*> hideOfflinePanels;
     QList<QQuickItem*> showOfflinePanels;
@@ -28,9 +31,13 @@ Q_SIGNALS:
     void showPrivateRoomPanel();
     void hidePrivateRoomPanel();
     void escapeClick();
+    void stakeAtRiskChanged();
 
 protected:
     void Start() override;
+
+private:
+    bool _stakeAtRisk = false;
 };
 
 /// Declared inside a label: shows the table's stake.
