@@ -22,7 +22,11 @@ ReconnectHandler::ReconnectHandler(SFSClient& sfs) {
 
 void BaseNetworkSystem::Initialize() {
     _sfs = GameServerClient(_contexts);
-    if (!_sfs) return Log::Error("The table has no connection to the game server");
+    if (!_sfs) {
+        // Only signing in makes a connection, so a table without one is no better off than after losing it.
+        Log::Error("The table has no connection to the game server");
+        return Scenes::Load("Login");
+    }
 
     const auto listen = [this](auto& event, auto handler) { event.Add(&_lifetime, std::bind_front(handler, this)); };
     GameServerEvents& on = _sfs->on;

@@ -43,6 +43,9 @@ protected:
     /// The owner of whatever the system waits for.
     QObject _lifetime;
 
+    /// The last joined room that is not the lobby, if any.
+    const SFSRoom* TableRoom() const;
+
 private:
     void OnConnectionRetry();
     void OnConnectionResume();
@@ -57,7 +60,5 @@ private:
     void RoomJoining(const SFSRoom& room);
     static void AlertAction();
 
-    /// The last joined room that is not the lobby, if any.
-    const SFSRoom* TableRoom() const;
     void EnsurePlayerEntity(const SFSUser& user);
 };

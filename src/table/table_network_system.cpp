@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/frame_clock.h"
 #include "foundation/kit/ui_kit.h"
 #include "state/game_data.h"
 
@@ -11,9 +12,14 @@ TableNetworkSystem<GameContext>::TableNetworkSystem(Contexts& contexts)
 
 template <typename GameContext>
 void TableNetworkSystem<GameContext>::BeginJoin(int stake) {
-    if (GameData::Reconnect) return;
+    if (GameData::Reconnect || !_sfs) return;
     Loading::Show(GameData::PrivateRoom ? "Joining private room.." : "Joining public room..");
     _context.CreateEntity()->AddBootAmountSelected(static_cast<float>(stake));
+    FrameClock::After(&_lifetime, JoinAnswerSeconds, [this] {
+        if (_sfs && TableRoom()) return;
+        Loading::Hide();
+        Toast::ShowError("No table answered. Please try again.");
+    });
 }
 
 template <typename GameContext>

@@ -11,8 +11,11 @@ protected:
     explicit TableNetworkSystem(Contexts& contexts);
 
     /// For the end of `Initialize`: unless rejoining, shows the overlay and makes the `BootAmountSelected` entity that
-    /// starts the join request.
+    /// starts the join request. Should no table answer in time, the overlay gives way to a message; a late answer
+    /// still seats the player.
     void BeginJoin(int stake);
+
+    static constexpr double JoinAnswerSeconds = 20;
 
     /// Also handles "chips", "notification" and the toast of "error".
     void OnExtensionResponse(const QString& cmd, const SFSObject& params) override;

@@ -147,6 +147,16 @@ TEST_F(LudoOnline, LeavingWarnsOfTheFeeOnlyOnceItHasBeenTaken) {
     EXPECT_EQ(OwnAccount().wallets.Total(), 990);
 }
 
+TEST_F(LudoOnline, AJoinRequestThatIsNeverAnsweredLeavesAWayBack) {
+    server->zone.Handle("req::join::ludo", [](Server::User&, const SFSObject&) {});
+    LobbyRoads::PlayLudoOnline(*this, 10, 2);
+    EXPECT_TRUE(Sees("Joining public room.."));
+    WaitToSee("No table answered. Please try again.", 30, 0.5);
+    EXPECT_FALSE(Sees("Joining public room.."));
+    Tap("waitingRoom > back");
+    WaitForScene("Dashboard");
+}
+
 TEST_F(LudoOnline, ChangingTableJoinsAnotherOfTheSameStake) {
     JoinHouseGame();
     const QString first = TextOf("roomCode");
@@ -394,4 +404,14 @@ TEST_F(LudoOnline, EachSeatsBubbleHidesFourSecondsAfterItsOwnLastMessage) {
     Wait(2.3);
     EXPECT_THAT(Item("emojiFlights")->childItems(), IsEmpty());
     EXPECT_EQ(meera.heard.back().Get("emojiId"), "cool");
+}
+
+TEST_F(Driver, ATableWithoutAGameServerConnectionSendsThePlayerToSignIn) {
+    Start();
+    GameData::PlayOnline(2, 10);
+    Load("Ludo");
+    WaitForScene("Login");
+    Frame();
+    EXPECT_FALSE(Sees("Joining public room.."));
+    EXPECT_TRUE(CanTap("guest"));
 }
