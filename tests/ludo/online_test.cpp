@@ -145,6 +145,13 @@ TEST_F(LudoOnline, LeavingWarnsOfTheFeeOnlyOnceItHasBeenTaken) {
     Tap("Yes");
     WaitForScene("Dashboard");
     EXPECT_EQ(OwnAccount().wallets.Total(), 990);
+
+    // Nothing is lost at a free table.
+    LobbyRoads::PlayLudoOnline(*this, 0, 2);
+    WaitForMyRoll();
+    Tap("leave");
+    EXPECT_TRUE(Sees("Go back to the lobby?"));
+    EXPECT_FALSE(Sees(warning));
 }
 
 TEST_F(LudoOnline, AJoinRequestThatIsNeverAnsweredLeavesAWayBack) {

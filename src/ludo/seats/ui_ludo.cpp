@@ -17,6 +17,7 @@ void UILudo::Start() {
         Q_EMIT showPrivateRoomPanel();
     }
     NewListenerEntity()->AddLudoAnyGameStateListener(this);
+    NewListenerEntity()->AddLudoAnyRoomBootListener(this);
 }
 
 void UILudo::OnAnyGameState(LudoEntity*, const QString& value) {
@@ -24,8 +25,19 @@ void UILudo::OnAnyGameState(LudoEntity*, const QString& value) {
     if (QStringList{"CountDown", "CollectBootAmount", "Running", "Result"}.contains(value)) {
         Q_EMIT hidePrivateRoomPanel();
     }
+    _gameState = value;
+    WeighTheStake();
+}
+
+void UILudo::OnAnyRoomBoot(LudoEntity*, int value) {
+    _boot = value;
+    WeighTheStake();
+}
+
+void UILudo::WeighTheStake() {
     // The server takes the fees as the count-down ends, and settles the pot before the result.
-    const bool atRisk = !GameData::Offline && QStringList{"Start", "CollectBootAmount", "Running"}.contains(value);
+    const bool inPlay = QStringList{"Start", "CollectBootAmount", "Running"}.contains(_gameState);
+    const bool atRisk = !GameData::Offline && _boot > 0 && inPlay;
     if (std::exchange(_stakeAtRisk, atRisk) != atRisk) Q_EMIT stakeAtRiskChanged();
 }
 

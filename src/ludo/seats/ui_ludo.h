@@ -5,7 +5,7 @@
 #include "state/game_data.h"
 
 /// Shows the panels that belong to the kind of game.
-class UILudo : public SceneComponent, public ILudoAnyGameStateListener {
+class UILudo : public SceneComponent, public ILudoAnyGameStateListener, public ILudoAnyRoomBootListener {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<QQuickItem*> hideOfflinePanels MEMBER hideOfflinePanels REQUIRED)
@@ -18,6 +18,7 @@ class UILudo : public SceneComponent, public ILudoAnyGameStateListener {
 
 public:
     void OnAnyGameState(LudoEntity*, const QString& value) override;
+    void OnAnyRoomBoot(LudoEntity*, int value) override;
 
     static bool offline() { return GameData::Offline; }
     static bool robot() { return GameData::Robot; }
@@ -37,6 +38,10 @@ protected:
     void Start() override;
 
 private:
+    void WeighTheStake();
+
+    QString _gameState;
+    int _boot = 0;
     bool _stakeAtRisk = false;
 };
 
