@@ -5,7 +5,6 @@ namespace Server::Ludo {
 namespace {
 
 constexpr int kCountDownSeconds = 3;
-constexpr int kBootSeconds = 2;
 constexpr double kTurnSeconds = 15;
 /// However late the roll, there is time to move; the client moves a lone hinted token by itself.
 constexpr double kLeastMoveSeconds = 4;
@@ -82,11 +81,10 @@ void LudoTable::StartGame(const std::vector<Seat*>& players) {
     SetGameState("Start", 0);
     SetGameState("CollectBootAmount", 0, {{"boot", Terms().fee}});
     GetRoom().SetVariables({{"amount", GetStore().pots.Amount(Pot())}});
-    Then(kBootSeconds, [this] {
-        SetGameState("Running", 0);
-        _gameClock = Every(1, [this, elapsed = 0]() mutable { GetRoom().SetVariables({{"time", ++elapsed}}); });
-        PassTurn();
-    });
+    // The first player's clock starts as the count-down ends; the boot flies to the pot meanwhile.
+    SetGameState("Running", 0);
+    _gameClock = Every(1, [this, elapsed = 0]() mutable { GetRoom().SetVariables({{"time", ++elapsed}}); });
+    PassTurn();
 }
 
 void LudoTable::OnLeftGame(const Seat& seat) {

@@ -81,14 +81,16 @@ TEST_F(LudoOnline, APublicTableWaitsCountsDownCollectsTheBootAndStarts) {
     EXPECT_EQ(TextOf("roomFee"), "Room Fee: ₹25");
     EXPECT_EQ(Me().Variables().Get("characterName"), "Tiger");
 
+    // The first turn begins as the count-down ends, and the new game's reset, heard in that frame, leaves it on show.
+    WaitFor([this] { return !Sees("countDown"); });
+    EXPECT_TRUE(CanTap("seat0 > dice"));
+    EXPECT_EQ(TextOf("seat0 > turnTimer"), "15");
+    EXPECT_EQ(device->vibrations, 1);
     WaitToSee("pot > ₹20");
     WaitToSee("pot > ₹50");
     EXPECT_THAT(sounds, Contains("collect_coins"));
     EXPECT_EQ(TextOf("seat0 > chips"), "975");
-    WaitForMyRoll();
-    EXPECT_EQ(TextOf("seat0 > turnTimer"), "15");
-    EXPECT_EQ(device->vibrations, 1);
-    EXPECT_FALSE(Sees("countDown"));
+    EXPECT_TRUE(Sees("Tap the dice to roll"));
 }
 
 TEST_F(LudoOnline, ThreeMissedTurnsEndTheGameAndLeadToTheLobby) {

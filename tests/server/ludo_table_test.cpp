@@ -124,6 +124,15 @@ TEST_F(LudoTableTest, MatchesByStakeAndSizeThenTakesTheBoot) {
     EXPECT_EQ(WalletsOf(bob).Total(), 950);
 }
 
+TEST_F(LudoTableTest, TheFirstTurnBeginsAsTheCountDownEnds) {
+    const Player ann = Joined(10, 2), bob = Joined(10, 2);
+    ASSERT_EQ(ann.OfRoom("gameState"), SFSValue("CountDown"));
+    const double countDownEnds = server.clock.Seconds() + ann.OfRoom("time").AsInt().value();
+    WaitUntil([&] { return ann.Is("turn"); });
+    EXPECT_NEAR(server.clock.Seconds(), countDownEnds, 0.15);
+    EXPECT_EQ(ann.Own("chips"), SFSValue(990)) << "the fee is taken on the way";
+}
+
 TEST_F(LudoTableTest, LeavingTheCountDownCostsNothingAndTheHouseStepsIn) {
     const Player ann = Joined(50, 2), bob = Joined(50, 2);
     Wait(2);

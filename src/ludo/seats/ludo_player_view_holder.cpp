@@ -68,6 +68,18 @@ void LudoPlayerViewHolder::Reset() {
     StopProgress();
 }
 
+void LudoPlayerViewHolder::OnAnyResetGame(LudoEntity*) {
+    for (TokenView* view : tokenViews) view->SetOriginalPosition();
+    // A new game's first turn can be heard in the frame of its reset, and must stay on show.
+    if (!HasTheTurn()) StopProgress();
+}
+
+bool LudoPlayerViewHolder::HasTheTurn() const {
+    const LudoEntity* player = id.isEmpty() ? nullptr : GetEntityWithPlayerId(*_context, id);
+    return player && player->isPlayer() && player->isPlayerTurn() && player->hasLudoPlayerView() &&
+           player->ludoPlayerView().value == this;
+}
+
 void LudoPlayerViewHolder::StartProgress() {
     turnHighlightIndicator->setVisible(true);
     if (isSelf) AudioService::Play(SoundType::OwnTurn);

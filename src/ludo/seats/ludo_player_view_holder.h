@@ -65,7 +65,7 @@ public:
     void OnPlayerName(LudoEntity*, const QString& name) override { SetPlayerName(name); }
     void OnPlayerProfilePic(LudoEntity*, const QString& url) override;
     void OnAnyGameOver(LudoEntity*) override { StopProgress(); }
-    void OnAnyResetGame(LudoEntity*) override { Reset(); }
+    void OnAnyResetGame(LudoEntity*) override;
 
     QQuickItem* userName = nullptr;
     QQuickItem* playerChips = nullptr;
@@ -91,6 +91,8 @@ protected:
 
 private:
     Routine CountDownTurn();
+    /// Whether the player seated here is on turn now.
+    bool HasTheTurn() const;
 
     Ludo::Data::Color _color = Ludo::Data::Color::Blue;
     QString _characterName;
