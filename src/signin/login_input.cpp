@@ -28,11 +28,13 @@ void LoginInputController::OnConnectivityChange(bool isConnected) {
 }
 
 void LoginInputController::OnLoginWithAppleClick() {
+    if (!RequireDisclaimers(toggle1, toggle2)) return;
     Loading::Show("Signing with apple...");
     AuthManager::Instance()->LoginWithApple();
 }
 
 void LoginInputController::OnLoginWithFacebookClick() {
+    if (!RequireDisclaimers(toggle1, toggle2)) return;
     Loading::Show("Signing with facebook...");
     AuthManager::Instance()->LoginWithFacebook();
 }
@@ -44,6 +46,7 @@ void LoginInputController::OnLoginWithGoogleClick() {
 }
 
 void LoginInputController::OnLoginWithAnonymousClick() {
+    if (!RequireDisclaimers(toggle1, toggle2)) return;
     const QString name = Text(guestNameInputField);
     if (name.trimmed().isEmpty()) return Toast::ShowError("Enter valid guest name");
     Loading::Show("Signing with guest...");

@@ -2,7 +2,8 @@
 
 #include "engine/scene_component.h"
 
-/// Whether both disclaimers are ticked; if not, an alert asks for that.
+/// Whether both disclaimers are ticked; if not, an alert asks for that. Every way to an account passes them, since the
+/// tables play for money.
 bool RequireDisclaimers(const QQuickItem* toggle1, const QQuickItem* toggle2);
 
 /// The provider buttons and the connectivity line.

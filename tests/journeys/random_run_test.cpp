@@ -210,6 +210,7 @@ private:
             return Frame(0.5);
         }
         if (Scenes::ActiveName() == "Login" && OneIn(3) && CanTap("guest")) {
+            AcceptDisclaimers();
             Type("guestName", "Asha");
             if (CanTap("guest")) Tap(Item("guest"));
             return;

@@ -1,3 +1,5 @@
+#include <QKeyEvent>
+
 #include "foundation/profile/profile_data.h"
 #include "platform/settings.h"
 #include "sign_in_test.h"
@@ -28,16 +30,27 @@ protected:
     QString code;
 };
 
-TEST_F(Providers, PhoneAndGoogleNeedBothDisclaimers) {
+TEST_F(Providers, EveryWayToAnAccountNeedsBothDisclaimers) {
     Start();
-    for (const auto& [toggle, button] : {std::pair{"ofAge", "Phone"}, std::pair{"lawful", "Google"}}) {
-        Tap(toggle);
-        Tap(button);
-        EXPECT_TRUE(Sees("alert > Please Select Disclaimer"));
-        EXPECT_FALSE(Sees("phonePanel") || Sees("consent"));
-        Tap("OK");
-        Tap(toggle);
+    Type("guestName", "Asha");
+    for (const char* toggle : {"", "ofAge", "lawful"}) {
+        if (*toggle) Tap(toggle);
+        for (const char* button : {"Phone", "Google", "Facebook", "Apple", "guest"}) {
+            Tap(button);
+            EXPECT_TRUE(Sees("alert > Please Select Disclaimer")) << button << " with " << toggle;
+            EXPECT_FALSE(Sees("phonePanel") || Sees("consent") || Sees("loading")) << button;
+            Tap("OK");
+        }
+        if (*toggle) Tap(toggle);
     }
+    Tap("guestName");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Stage::Instance().window(), &enter);
+    Frame();
+    EXPECT_TRUE(Sees("alert > Please Select Disclaimer"));
+    Tap("OK");
+    Wait(1);
+    EXPECT_FALSE(Auth().CurrentUser());
 }
 
 TEST_F(Providers, APhoneSignsInWithAWrongAndThenTheRightCode) {

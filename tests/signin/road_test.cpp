@@ -29,6 +29,7 @@ protected:
 TEST_F(Road, AGuestReachesTheLobbyAndTheNextStartGoesThereByItself) {
     Start();
     EXPECT_EQ(TextOf("version"), "v" + QCoreApplication::applicationVersion());
+    AcceptDisclaimers();
     Type("guestName", "  ");
     Tap("guest");
     ExpectFailure("Enter valid guest name");
@@ -48,6 +49,7 @@ TEST_F(Road, AGuestReachesTheLobbyAndTheNextStartGoesThereByItself) {
 TEST_F(Road, TheEnterKeyDoesNotReachAnInputUnderTheOverlay) {
     Start();
     server->http.overrides["/identitytoolkit.googleapis.com/v1/accounts:signUp"] = std::nullopt;
+    AcceptDisclaimers();
     Type("guestName", "Asha");
     const int before = Http::InFlight();
     for (int press = 0; press < 2; ++press) {

@@ -17,16 +17,13 @@ protected:
     }
 
     void TapGuest() {
+        AcceptDisclaimers();
         Type("guestName", "Asha");
         Tap("guest");
     }
 
-    void AcceptDisclaimers() {
-        Tap("ofAge");
-        Tap("lawful");
-    }
-
     void ContinueWith(const QString& provider) {
+        AcceptDisclaimers();
         Tap(provider);
         Tap("consent > Continue");
     }

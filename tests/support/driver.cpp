@@ -174,10 +174,17 @@ QQuickItem* Driver::StartWith(const QString& qml) {
 
 void Driver::SignInAsGuest(const QString& name) {
     if (!_app) Start();
+    AcceptDisclaimers();
     Type("guestName", name);
     Tap("guest");
     WaitForScene("Dashboard");
     WaitFor([] { return ProfileData::Initialized; });
+}
+
+void Driver::AcceptDisclaimers() {
+    for (const char* toggle : {"ofAge", "lawful"}) {
+        if (!IsOn(Item(toggle))) Tap(toggle);
+    }
 }
 
 Server::Account Driver::OwnAccount() const {

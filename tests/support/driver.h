@@ -37,6 +37,8 @@ public:
     /// Starts the game, signs in through the guest button, and waits until the lobby has the profile. The server, not
     /// the typed name, decides what a guest is called.
     void SignInAsGuest(const QString& name = "Asha");
+    /// Ticks whichever of the sign-in screen's two disclaimers is not ticked yet.
+    void AcceptDisclaimers();
     /// The signed-in player's account, as the server has it now.
     Server::Account OwnAccount() const;
     /// The same player in the zone, to send responses to.

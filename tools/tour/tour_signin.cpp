@@ -31,6 +31,7 @@ TEST_F(Tour, SignInAndSignUp) {
 TEST_F(Tour, SignInGates) {
     server->settings.maintenanceNote = "New tables are being laid. We will be back by 6 pm.";
     Start();
+    AcceptDisclaimers();
     Type("guestName", "Asha");
     Tap("guest");
     WaitToSee("maintenance");
