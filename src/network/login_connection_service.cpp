@@ -13,6 +13,14 @@ namespace {
 constexpr int OutdatedVersion = 201;
 constexpr char ConnectionError[] = "Error when connecting with server..";
 
+/// The scene of the game whose table the player was placed back at. A table's room group names its game.
+QString TableSceneOf(const SFSClient& client) {
+    for (const SFSRoom* room : client.JoinedRooms()) {
+        if (room->isGame && room->group == "Rummy") return "Rummy";
+    }
+    return "Ludo";
+}
+
 }  // namespace
 
 LoginConnectionService::LoginConnectionService() {
@@ -113,8 +121,9 @@ void LoginConnectionService::OnExtensionResponse(const QString& cmd, const SFSOb
     if (cmd != "room_joined") return;
     _verifying.Cancel();
     const bool rejoined = params.GetBool("rejoined").value_or(false);
-    if (rejoined) GameData::ReconnectGame(params.GetBool("isPrivate").value_or(false));
-    Scenes::Load(rejoined ? "Ludo" : "Dashboard");
+    if (!rejoined) return Scenes::Load("Dashboard");
+    GameData::ReconnectGame(params.GetBool("isPrivate").value_or(false));
+    Scenes::Load(TableSceneOf(*sfs));
 }
 
 void LoginConnectionService::Fail(const QString& message) {

@@ -7,7 +7,7 @@
 #include "platform/game_server/sfs_client.h"
 #include "state/contexts.h"
 
-/// Connects to the game server, logs in to the zone, and takes the player to the lobby or back to their Ludo table.
+/// Connects to the game server, logs in to the zone, and takes the player to the lobby or back to their table.
 /// Its listeners last until the sign-in scene ends.
 class LoginConnectionService {
 public:

@@ -9,6 +9,9 @@
 #include "platform/settings.h"
 #include "sign_in_test.h"
 #include "signin/login_manager.h"
+#include "state/game_data.h"
+#include "support/lobby_roads.h"
+#include "support/rummy_player.h"
 
 namespace {
 
@@ -172,6 +175,24 @@ TEST_F(Road, ALostConnectionReturnsToSignInAndThenToTheLobby) {
     WaitForScene("Login");
     WaitForScene("Dashboard");
     EXPECT_EQ(server->zone.OnlineUsers().at(0)->Name(), QString::number(account));
+}
+
+TEST_F(Road, APlayerInTheMiddleOfARummyHandIsTakenBackToItAtTheNextStart) {
+    SignInAsGuest();
+    RummyPlayer me(*this);
+    me.Deal();
+    LobbyRoads::PlayRummyOnline(*this, 2);
+    me.WaitForTurn();
+    // As a server does that holds the seat of a player whose line went.
+    me.Room().keepsAbsentUser = [](Server::User&) { return true; };
+    const QString hand = me.Hand();
+
+    Start();
+    WaitForScene("Rummy");
+    WaitFor([&] { return me.Hand() == hand; });
+    EXPECT_TRUE(GameData::Reconnect);
+    me.Draw();
+    EXPECT_EQ(me.Hand().replace('|', ' ').split(' ').size(), 14);
 }
 
 TEST_F(Road, TheBackEndStillKnowsThePlayerAfterTheFirstTokenHasExpired) {
