@@ -4,7 +4,9 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTcpSocket>
+#include <list>
 
 namespace Server {
 namespace {
@@ -78,41 +80,81 @@ class HttpServer::Listener : public QAbstractHttpServer {
 public:
     explicit Listener(HttpServer& server) : _server(server) {}
 
+    void Release(const QString& path) {
+        for (auto waiting = _waiting.begin(); waiting != _waiting.end();) {
+            if (waiting->request.path != path) {
+                ++waiting;
+                continue;
+            }
+            --_server._unanswered;
+            const std::optional<Response> response = _server.Answer(waiting->method, waiting->request);
+            if (waiting->socket && response) Respond(*waiting->responder, *waiting->socket, *response);
+            waiting = _waiting.erase(waiting);
+        }
+    }
+
 private:
+    struct Waiting {
+        QString method;
+        Request request;
+        QPointer<QTcpSocket> socket;
+        std::unique_ptr<QHttpServerResponder> responder;
+    };
+
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
         using Method = QHttpServerRequest::Method;
         const char* method = request.method() == Method::Get ? "GET" : request.method() == Method::Post ? "POST" : "";
-        const std::optional<Response> response = _server.Answer(method, Read(request));
+        Request read = Read(request);
+        if (_server.held.contains(read.path)) {
+            ++_server._unanswered;
+            _waiting.push_back({method, std::move(read), socket,
+                                std::make_unique<QHttpServerResponder>(makeResponder(request, socket))});
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                _server._unanswered -=
+                    int(std::erase_if(_waiting, [socket](const Waiting& waiting) { return waiting.socket == socket; }));
+            });
+            return true;
+        }
+        const std::optional<Response> response = _server.Answer(method, read);
         if (!response) {
             ++_server._unanswered;
             connect(socket, &QTcpSocket::disconnected, this, [this] { --_server._unanswered; });
             return true;
         }
-
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         QHttpServerResponder responder = makeResponder(request, socket);
-        responder.writeStatusLine(QHttpServerResponder::StatusCode(response->status));
-        responder.writeHeaders({{"Content-Type", response->contentType},
-                                {"Content-Length", QByteArray::number(response->body.size())},
+        Respond(responder, *socket, *response);
+        return true;
+    }
+
+    static void Respond(QHttpServerResponder& responder, QTcpSocket& socket, const Response& response) {
+        socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
+        responder.writeHeaders({{"Content-Type", response.contentType},
+                                {"Content-Length", QByteArray::number(response.body.size())},
                                 {"X-Frame-Options", "DENY"}});
-        if (!response->location.isEmpty()) responder.writeHeader("Location", response->location);
-        if (!response->mayBeStored) {
+        if (!response.location.isEmpty()) responder.writeHeader("Location", response.location);
+        if (!response.mayBeStored) {
             responder.writeHeaders({{"Cache-Control", "no-store"}, {"Pragma", "no-cache"}, {"Expires", "0"}});
         }
-        responder.writeBody(response->body);
-        socket->flush();
-        return true;
+        responder.writeBody(response.body);
+        socket.flush();
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
     HttpServer& _server;
+    std::list<Waiting> _waiting;
 };
 
 HttpServer::HttpServer(quint16 port)
     : _listener(std::make_unique<Listener>(*this)), _port(_listener->listen(QHostAddress::LocalHost, port)) {}
 
 HttpServer::~HttpServer() = default;
+
+void HttpServer::Release(const QString& path) {
+    held.erase(path);
+    _listener->Release(path);
+}
 
 QString HttpServer::Url(const QString& path) const { return "http://127.0.0.1:" + QString::number(_port) + path; }
 

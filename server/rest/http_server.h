@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace Server {
 
@@ -70,6 +71,9 @@ public:
 
     /// For tests: these paths give this response in place of their own, or with nullopt none at all.
     std::map<QString, std::optional<Response>> overrides;
+    /// For tests: requests to these paths wait, as unanswered ones, until `Release` answers them.
+    std::set<QString> held;
+    void Release(const QString& path);
     /// How many requests are being left without a response.
     int Unanswered() const { return _unanswered; }
 

@@ -30,6 +30,14 @@ Http::Form DeviceFields() {
             {"systemMemorySize", facts.memoryMegabytes}};
 }
 
+/// Into the game, unless a remote gate holds the player here once it is decided.
+void EnterGame(QObject* owner, const QString& token) {
+    AppUpdateHandler::WhenDecided(owner, [token] {
+        if (AppUpdateHandler::IsGateClosed()) return Loading::Hide();
+        LoginConnectionService::singleton().Login(token);
+    });
+}
+
 }  // namespace
 
 void LoginManager::OnEnable() {
@@ -80,10 +88,9 @@ void LoginManager::OnVersion(const BaseResponse<std::optional<VersionData>>& rep
 
 void LoginManager::OnSignIn(const BaseResponse<>& reply) {
     _authenticating = false;
-    // A player who is signed in already would otherwise be carried past the remote gates.
     if (AppUpdateHandler::IsGateClosed()) return Loading::Hide();
 
-    if (reply.status == 1) return LoginConnectionService::singleton().Login(GameDefaults::FireBase_Token);
+    if (reply.status == 1) return EnterGame(this, GameDefaults::FireBase_Token);
     if (reply.status != 2) return Fail(reply.message);
     Loading::Hide();
     SmsVerification::Hide();
@@ -138,8 +145,8 @@ void SignUPController::OnSignUp(const BaseResponse<>& reply) {
         Loading::Hide();
         return AlertDialog::Show("Alert", reply.message);
     }
-    AuthManager::Instance()->TokenAsync(this, true, [](const QString& token) {
-        if (!token.trimmed().isEmpty()) return LoginConnectionService::singleton().Login(token);
+    AuthManager::Instance()->TokenAsync(this, true, [this](const QString& token) {
+        if (!token.trimmed().isEmpty()) return EnterGame(this, token);
         Loading::Hide();
         Toast::ShowError("Some thing went wrong!!");
     });

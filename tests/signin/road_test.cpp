@@ -262,8 +262,42 @@ TEST_F(Gates, TheSecondUpdatePanelOffersBothDownloads) {
     EXPECT_THAT(device->openedUrls, ElementsAre("https://a.example/", "https://b.example/"));
 }
 
+const QString RemoteFetch = "/firebaseremoteconfig.googleapis.com/v1/projects/demo-zerinth/namespaces/firebase:fetch";
+
+TEST_F(Gates, ASignInThatAnswersFirstWaitsForTheRemoteGates) {
+    // A new player first, then the same one at the next start.
+    const std::tuple<QMap<QString, QString>, QString> cases[] = {
+        {{{"in_maintenance", "1"}, {"maintenance_desc", "Back soon"}}, "loading > Back soon"},
+        {{{"latest_release", "99.0"}, {"update_message", "New tables"}}, "remoteUpdate > New tables"},
+    };
+    for (const auto& [remote, gate] : cases) {
+        server->settings.remoteConfig = remote;
+        server->http.held = {RemoteFetch};
+        Start();
+        Wait(0.5);
+        if (!Auth().CurrentUser()) TapGuest();
+        Wait(2);
+        EXPECT_TRUE(Sees("loading > Connecting with server..")) << gate.toStdString();
+        EXPECT_TRUE(server->zone.OnlineUsers().empty());
+
+        server->http.Release(RemoteFetch);
+        WaitToSee(gate);
+        Wait(AppUpdateHandler::DecideSeconds);
+        EXPECT_EQ(Scenes::ActiveName(), "Login");
+        EXPECT_TRUE(server->zone.OnlineUsers().empty());
+    }
+
+    // A reply that does not come in a few seconds holds nobody up for longer.
+    server->settings.remoteConfig.clear();
+    server->http.held = {RemoteFetch};
+    Start();
+    Wait(AppUpdateHandler::DecideSeconds - 1);
+    EXPECT_EQ(Scenes::ActiveName(), "Login");
+    WaitForScene("Dashboard", 2);
+}
+
 TEST_F(Gates, ARemoteFetchThatFailsOrOutlastsTheSceneHoldsNobodyUp) {
-    const QString fetch = "/firebaseremoteconfig.googleapis.com/v1/projects/demo-zerinth/namespaces/firebase:fetch";
+    const QString fetch = RemoteFetch;
     server->http.overrides[fetch] = Reply("", 500);
     SignInAsGuest();
     EXPECT_THAT(log, Contains("Fetch encountered an error."));

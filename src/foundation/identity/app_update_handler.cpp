@@ -34,6 +34,19 @@ bool AppUpdateHandler::IsGateClosed() {
     return Instance && (Instance->_inMaintenance || Instance->container->isVisible());
 }
 
+void AppUpdateHandler::WhenDecided(QObject* owner, std::function<void()> then) {
+    if (!Instance || Instance->_decided) return then();
+    Instance->_waiting.emplace_back(owner, std::move(then));
+}
+
+void AppUpdateHandler::Decide() {
+    if (std::exchange(_decided, true)) return;
+    _deadline.Cancel();
+    for (auto& [owner, then] : std::exchange(_waiting, {})) {
+        if (owner) then();
+    }
+}
+
 void AppUpdateHandler::Awake() {
     _appVersionStr = QCoreApplication::applicationVersion();
     Instance = this;
@@ -50,6 +63,8 @@ void AppUpdateHandler::OnDestroy() {
 }
 
 void AppUpdateHandler::Start() {
+    // Also bounds the wait when the identity services never become available.
+    _deadline = FrameClock::AfterRealTime(this, DecideSeconds, [this] { Decide(); });
     if (InitializeFirebase::Instance()->firebaseInitialized) InitFirebase();
 }
 
@@ -57,9 +72,17 @@ void AppUpdateHandler::InitFirebase() {
     Platform::analytics->SetCollectionEnabled(true);
     _remote.SetDefaults({{"latest_release", "0.0.0"}, {"in_maintenance", "0"}});
     _fetching = true;
+    _deadline.Cancel();
+    _deadline = FrameClock::AfterRealTime(this, DecideSeconds, [this] {
+        Log::Warning("The remote values are late, so no gate waits for them.");
+        Decide();
+    });
     _remote.Fetch([this](bool succeeded) {
         _fetching = false;
-        if (!succeeded) return Log::Warning("Fetch encountered an error.");
+        if (!succeeded) {
+            Log::Warning("Fetch encountered an error.");
+            return Decide();
+        }
         _remote.Activate();
         FetchSuccess = true;
         Log::Info("Fetch completed successfully!");
@@ -70,6 +93,7 @@ void AppUpdateHandler::Update() {
     if (std::exchange(FetchSuccess, false)) {
         CheckForUpdate();
         CheckForMaintenance();
+        Decide();
     }
     // A sign-in that is under way uses the same overlay, and would take it down.
     if (_inMaintenance) Loading::Show(_remote.Text("maintenance_desc"));

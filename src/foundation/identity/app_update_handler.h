@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/frame_clock.h"
 #include "engine/scene_component.h"
 #include "platform/identity/remote_config.h"
 
@@ -14,11 +15,17 @@ class AppUpdateHandler : public SceneComponent {
     Q_PROPERTY(bool inMaintenance MEMBER _inMaintenance NOTIFY inMaintenanceChanged)
 
 public:
+    /// How long the road to the lobby waits for the remote values.
+    static constexpr double DecideSeconds = 5;
+
     void ShowUpdateDialog(const QString& updateMessage);
     Q_INVOKABLE void OnUpdateClick();
 
     /// Whether a gate keeps the player on the sign-in screen.
     static bool IsGateClosed();
+    /// Calls `then` once the gates are decided: the remote values have been checked, their fetch has failed, or it has
+    /// gone on for `DecideSeconds`. At once when that is so already, or when no handler is there to decide.
+    static void WhenDecided(QObject* owner, std::function<void()> then);
     /// None when either text is not two to four numbers joined by dots.
     static std::optional<bool> IsNewer(const QString& version, const QString& than);
 
@@ -42,9 +49,13 @@ private:
     void InitFirebase();
     void CheckForUpdate();
     void CheckForMaintenance();
+    void Decide();
 
     QString _appVersionStr;
     RemoteConfig _remote;
     bool _fetching = false;
     bool _inMaintenance = false;
+    bool _decided = false;
+    TimedCall _deadline;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> _waiting;
 };
