@@ -95,15 +95,30 @@ TEST_F(Providers, AnotherCodeCanBeSentAfterTheCountdownAndThePhoneMayReadItItsel
     WaitToSee("signUp");
 }
 
-TEST_F(Providers, WhenThePhoneGivesUpReadingTheCodeItIsAskedForAgain) {
+TEST_F(Providers, WhenThePhoneGivesUpReadingTheCodeTheScreenStaysAsItIs) {
     OpenPhonePanel();
     SendCodeTo("9876543210");
+    Wait(59.5, 0.5);
+    device->smsCode.Raise("");
+    Frame();
+    EXPECT_TRUE(CanTap("RESEND"));
+
     Tap("codePanel > close");
+    device->smsCode.Raise("");
+    Frame();
     EXPECT_FALSE(Sees("codePanel"));
 
-    device->smsCode.Raise("");
+    Tap("Send code");
+    WaitToSee("codePanel");
     Type("code", code);
+    server->http.held = {"/api/app_version"};
     Tap("Verify");
+    WaitToSee("loading > Connecting with server..");
+    device->smsCode.Raise("");
+    Frame();
+    EXPECT_TRUE(Sees("loading > Connecting with server.."));
+    EXPECT_FALSE(CanTap("Verify"));
+    server->http.Release("/api/app_version");
     WaitToSee("signUp");
 }
 

@@ -213,11 +213,10 @@ void AuthManager::VerifyPhoneNumber(const QString& phoneNumber, bool isLinkAccou
     Log::Error("Auth SMS : VerifyPhoneNumber ::::: ");
 
     const auto retrieved = [this](const QString& code) {
+        // A time-out changes nothing on screen: the panel opened when the code was sent, and since then the player
+        // may have closed it, or moved on under the overlay.
+        if (code.isEmpty()) return Log::Info("Auth SMS : Phone Auth, auto-verification timed out");
         Loading::Hide();
-        if (code.isEmpty()) {
-            SmsVerification::Show();
-            return Log::Info("Auth SMS : Phone Auth, auto-verification timed out");
-        }
         SmsVerification::Hide();
         Log::Info("Auth SMS : Phone Auth, auto-verification completed");
         VerifyReceivedPhoneCode(code);
