@@ -1,5 +1,6 @@
 #include "network/network_entity_service.h"
 
+#include "engine/stage.h"
 #include "foundation/identity/auth_manager.h"
 
 NetworkEntityService& NetworkEntityService::Singleton() {
@@ -15,7 +16,9 @@ void NetworkEntityService::Initialize(Contexts& contexts, bool offline) {
 void NetworkEntityService::CreateObjectMessageEntity(CommandType commandType, SFSObject message,
                                                      const QString& roomName) {
     if (_offline) return CreateEntity(commandType, message, {});
-    AuthManager::Instance()->TokenAsync(&_lifetime, false, [=, this](const QString& token) mutable {
+    // A command belongs to the scene that asked for it: from the next one it would go to another room.
+    QObject* scene = Stage::Instance().scene();
+    AuthManager::Instance()->TokenAsync(scene ? scene : &_lifetime, false, [=, this](const QString& token) mutable {
         // By now an offline game may have begun, whose rules would take the command for their own.
         if (!_offline) CreateEntity(commandType, message.Put("token", token), roomName);
     });

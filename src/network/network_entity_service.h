@@ -13,8 +13,8 @@ public:
 
     /// Each scene that sends commands calls this when it starts.
     void Initialize(Contexts& contexts, bool offline);
-    /// Online, the entity is made once the identity token is there, which goes with it as "token". Without a room name
-    /// the command goes to the last joined room.
+    /// Online, the entity is made once the identity token is there, which goes with it as "token", unless the scene
+    /// has ended by then. Without a room name the command goes to the last joined room.
     void CreateObjectMessageEntity(CommandType commandType, SFSObject message = {}, const QString& roomName = {});
 
 private:

@@ -152,6 +152,19 @@ TEST_F(Table, ACommandCarriesTheTokenToItsRoomAndLeavesNothingBehind) {
     EXPECT_EQ(contexts.network.count(), entities);
 }
 
+TEST_F(Table, ACommandAskedForInTheLastFrameOfASceneEndsWithIt) {
+    OpenSeated();
+    FrameClock::OnNextFrame(&Stage::Instance(), [this] {
+        commands.CreateObjectMessageEntity(CommandType::MoveToken, {{"token_number", 1}});
+        LeaveTable(contexts, "Blank");
+    });
+    Frame();
+    AddComponent<BareTable>(Stage::Instance().scene());
+    Wait(1);
+    EXPECT_THAT(log.filter("control.move_token"), IsEmpty());
+    EXPECT_THAT(contexts.network.GetEntities(NetworkMatcher::Command()), IsEmpty());
+}
+
 TEST_F(Table, AnOfflineCommandIsMadeAtOnceWithoutTokenOrRoom) {
     Load("Blank");
     // Still waiting for its token when the offline game begins, so it must not arrive.
