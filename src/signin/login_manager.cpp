@@ -7,6 +7,7 @@
 #include "foundation/identity/initialize_firebase.h"
 #include "foundation/identity/sms_verification.h"
 #include "foundation/kit/ui_kit.h"
+#include "network/internet_connectivity_checker.h"
 #include "network/login_connection_service.h"
 #include "platform/device.h"
 #include "signin/login_input.h"
@@ -42,9 +43,16 @@ void EnterGame(QObject* owner, const QString& token) {
 
 void LoginManager::OnEnable() {
     AuthManager::OnAuthStateChangedEvent.Add(this, [this] { StateChanged(); });
+    // A road that failed for want of a network would otherwise leave a stored player here until they tap again.
+    InternetConnectivityChecker::ConnectivityChangeEvent.Add(this, [this](QObject*, ConnectivityEventArgs change) {
+        if (change.IsConnected) StateChanged();
+    });
 }
 
-void LoginManager::OnDisable() { AuthManager::OnAuthStateChangedEvent.Remove(this); }
+void LoginManager::OnDisable() {
+    AuthManager::OnAuthStateChangedEvent.Remove(this);
+    InternetConnectivityChecker::ConnectivityChangeEvent.Remove(this);
+}
 
 void LoginManager::onloginWithPhoneClick() {
     if (RequireDisclaimers(toggle1, toggle2)) LoginUI->setVisible(true);

@@ -177,6 +177,20 @@ TEST_F(Road, ALostConnectionReturnsToSignInAndThenToTheLobby) {
     EXPECT_EQ(server->zone.OnlineUsers().at(0)->Name(), QString::number(account));
 }
 
+TEST_F(Road, OnceTheServerIsBackAfterAMinuteThePlayerGoesOnWithoutATap) {
+    SignInAsGuest();
+    server.reset();
+    WaitForScene("Login", 40);
+    WaitToSee("status");
+    EXPECT_EQ(TextOf("status"), "No internet connection!!\n");
+    Wait(50, 0.5);
+    EXPECT_EQ(Scenes::ActiveName(), "Login");
+
+    RestartServer();
+    WaitForScene("Dashboard", 15);
+    EXPECT_FALSE(Sees("status"));
+}
+
 TEST_F(Road, APlayerInTheMiddleOfARummyHandIsTakenBackToItAtTheNextStart) {
     SignInAsGuest();
     RummyPlayer me(*this);
