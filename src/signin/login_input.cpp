@@ -25,6 +25,12 @@ void LoginInputController::OnDisable() { InternetConnectivityChecker::Connectivi
 
 void LoginInputController::OnConnectivityChange(bool isConnected) {
     SetText(statusText, isConnected ? "" : "No internet connection!!\n");
+    _probing.Cancel();
+    if (isConnected) return;
+    // Otherwise the line would stay, and a stored player wait here, long after the network is back.
+    _probing = FrameClock::EveryRealTime(this, ProbeSeconds, [] {
+        if (InternetConnectivityChecker::Instance) InternetConnectivityChecker::Instance->CheckInternet();
+    });
 }
 
 void LoginInputController::OnLoginWithAppleClick() {

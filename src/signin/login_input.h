@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/frame_clock.h"
 #include "engine/scene_component.h"
 
 /// Whether both disclaimers are ticked; if not, an alert asks for that. Every way to an account passes them, since the
@@ -17,6 +18,9 @@ class LoginInputController : public SceneComponent {
     Q_PROPERTY(QQuickItem* toggle2 MEMBER toggle2 REQUIRED)
 
 public:
+    /// How often the screen asks for a probe while offline, once the checker has stopped retrying by itself.
+    static constexpr double ProbeSeconds = 10;
+
     Q_INVOKABLE void OnLoginWithAppleClick();
     Q_INVOKABLE void OnLoginWithFacebookClick();
     Q_INVOKABLE void OnLoginWithGoogleClick();
@@ -36,6 +40,9 @@ protected:
 
 private:
     void OnConnectivityChange(bool isConnected);
+
+    /// While offline, a probe now and then after the checker's own retries have run out.
+    TimedCall _probing;
 };
 
 class LoginWithPhoneNumber : public SceneComponent {

@@ -177,18 +177,22 @@ TEST_F(Road, ALostConnectionReturnsToSignInAndThenToTheLobby) {
     EXPECT_EQ(server->zone.OnlineUsers().at(0)->Name(), QString::number(account));
 }
 
-TEST_F(Road, OnceTheServerIsBackAfterAMinuteThePlayerGoesOnWithoutATap) {
+TEST_F(Road, OnceTheServerIsBackThePlayerGoesOnWithoutATap) {
     SignInAsGuest();
-    server.reset();
-    WaitForScene("Login", 40);
-    WaitToSee("status");
-    EXPECT_EQ(TextOf("status"), "No internet connection!!\n");
-    Wait(50, 0.5);
-    EXPECT_EQ(Scenes::ActiveName(), "Login");
+    // The probe's own retries cover the first outage, but not the second.
+    for (const double outage : {50.0, 150.0}) {
+        SCOPED_TRACE(outage);
+        server.reset();
+        WaitForScene("Login", 40);
+        WaitToSee("status");
+        EXPECT_EQ(TextOf("status"), "No internet connection!!\n");
+        Wait(outage, 0.5);
+        EXPECT_EQ(Scenes::ActiveName(), "Login");
 
-    RestartServer();
-    WaitForScene("Dashboard", 15);
-    EXPECT_FALSE(Sees("status"));
+        RestartServer();
+        WaitForScene("Dashboard", 15);
+        EXPECT_FALSE(Sees("status"));
+    }
 }
 
 TEST_F(Road, APlayerInTheMiddleOfARummyHandIsTakenBackToItAtTheNextStart) {
