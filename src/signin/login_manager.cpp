@@ -96,6 +96,7 @@ void LoginManager::OnVersion(const BaseResponse<std::optional<VersionData>>& rep
 
 void LoginManager::OnSignIn(const BaseResponse<>& reply) {
     _authenticating = false;
+    // A remote gate that is closed already holds a signed-in player too.
     if (AppUpdateHandler::IsGateClosed()) return Loading::Hide();
 
     if (reply.status == 1) return EnterGame(this, GameDefaults::FireBase_Token);
