@@ -63,38 +63,44 @@ TEST_F(SettingsPage, TheLanguageChangesAtOnceAndIsKept) {
     EXPECT_EQ(TextOf("language"), "हिन्दी");
 }
 
-TEST_F(SettingsPage, TheMainSwitchSilencesOnlyInPlainSightAndItsChoicesHold) {
-    Tap("shareTab");
-    Tap("helpTab");
-    EXPECT_EQ(AudioSource::MasterVolume(), 1);
+TEST_F(SettingsPage, NothingChosenCountsAsOnAndEveryChoiceHolds) {
+    const auto switches = [this] {
+        QList<bool> on;
+        for (auto name : {"soundToggle", "vibrationToggle", "notificationToggle"}) {
+            on << Item(name)->property("checked").toBool();
+        }
+        return on;
+    };
     Tap("deviceTab");
-    EXPECT_EQ(AudioSource::MasterVolume(), 0);
-    Tap("gameTab");
-    Tap("silenced");
-    EXPECT_TRUE(CanTap("All sound"));
+    EXPECT_EQ(AudioSource::MasterVolume(), 1);
+    EXPECT_THAT(switches(), ElementsAre(true, true, true));
+    EXPECT_TRUE(GameDefaults::_vibration);
+    EXPECT_TRUE(Sees("This device"));
 
+    Tap("All sound");
+    Tap("Vibration");
+    EXPECT_EQ(AudioSource::MasterVolume(), 0);
+    EXPECT_FALSE(GameDefaults::_vibration);
+    EXPECT_TRUE(Sees("All sound is off"));
+    EXPECT_EQ(Preferences::GetInt("SoundStateMusic", -1), 1);
+
+    AudioSource::SetMasterVolume(1);
+    GameDefaults::_vibration = true;
     Restart();
-    EXPECT_EQ(AudioSource::MasterVolume(), 1) << "the player has chosen nothing yet";
+    EXPECT_EQ(AudioSource::MasterVolume(), 0);
+    EXPECT_FALSE(GameDefaults::_vibration);
     Tap("settings");
     Tap("deviceTab");
+    EXPECT_THAT(switches(), ElementsAre(false, false, true));
     Tap("All sound");
     EXPECT_EQ(AudioSource::MasterVolume(), 1);
     EXPECT_EQ(Preferences::GetInt("SoundStateMusic", -1), 0);
-    Tap("All sound");
-    Tap("Vibration");
-    EXPECT_TRUE(GameDefaults::_vibration);
-
-    AudioSource::SetMasterVolume(1);
-    GameDefaults::_vibration = false;
-    Start();
-    EXPECT_EQ(AudioSource::MasterVolume(), 0);
-    EXPECT_TRUE(GameDefaults::_vibration);
 }
 
 TEST_F(SettingsPage, TheNotificationChoiceReachesTheBackEnd) {
-    server->store.accounts.SetWantsPush(OwnAccount().id, false);
+    server->store.accounts.SetWantsPush(OwnAccount().id, true);
     Tap("deviceTab");
-    for (const bool on : {true, false}) {
+    for (const bool on : {false, true}) {
         Tap("Notifications");
         Wait(0.1);
         EXPECT_EQ(OwnAccount().wantsPush, on);

@@ -23,7 +23,7 @@ ScrollList {
         title: sound.checked ? "This device" : "All sound is off"
         text: sound.checked ? "Choose how the game may get your attention." : "Turn on the switch below to hear the game."
     }
-    Switch { id: sound; text: "All sound"; detail: "The main switch for music and effects"; iconName: "sound"; onToggled: settings.OnToggleSound() }
-    Switch { id: vibration; text: "Vibration"; detail: "A buzz when it is your turn in Ludo"; iconName: "vibrate"; onToggled: settings.OnToggleVibration() }
-    Switch { id: notifications; text: "Notifications"; detail: "News of offers and rewards"; iconName: "bell"; onToggled: settings.OnToggleNotification() }
+    Switch { id: sound; objectName: "soundToggle"; text: "All sound"; detail: "The main switch for music and effects"; iconName: "sound"; onToggled: settings.OnToggleSound() }
+    Switch { id: vibration; objectName: "vibrationToggle"; text: "Vibration"; detail: "A buzz when it is your turn in Ludo"; iconName: "vibrate"; onToggled: settings.OnToggleVibration() }
+    Switch { id: notifications; objectName: "notificationToggle"; text: "Notifications"; detail: "News of offers and rewards"; iconName: "bell"; onToggled: settings.OnToggleNotification() }
 }

@@ -3,10 +3,6 @@ import Zerinth.Foundation
 import Zerinth.Lobby
 
 ScrollList {
-    id: panel
-
-    signal mainSwitchWanted
-
     component Switch: GameButton { width: 430; height: Theme.touch; size: Theme.body }
 
     anchors.fill: parent
@@ -15,7 +11,6 @@ ScrollList {
 
     Banner { color: Theme.purple; art: "headphones"; title: "Make it yours"; text: "Set the sounds and pick your language." }
     Heading { key: "Sound" }
-    SilencedNote { visible: settings.isSilenced; onClicked: panel.mainSwitchWanted() }
     SoundRow {
         iconName: "music"
         text: "Music"

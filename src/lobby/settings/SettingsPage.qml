@@ -33,8 +33,8 @@ Page {
     Item {
         anchors { fill: parent; topMargin: tabs.height + Theme.gap }
 
-        LazyPanel { id: game; GameSettings { onMainSwitchWanted: deviceTab.checked = true } }
-        LazyPanel { id: share; ShareSettings { onMainSwitchWanted: deviceTab.checked = true } }
+        LazyPanel { id: game; GameSettings {} }
+        LazyPanel { id: share; ShareSettings {} }
         LazyPanel { id: device; DeviceSettings {} }
         LazyPanel { id: help; HelpLinks {} }
     }

@@ -3,10 +3,6 @@ import Zerinth.Foundation
 import Zerinth.Lobby
 
 ScrollList {
-    id: panel
-
-    signal mainSwitchWanted
-
     component Half: GameButton { width: (parent.width - parent.spacing) / 2; height: 150 }
     // The side that is in force is greyed out and ticked.
     component Side: GameButton {
@@ -42,7 +38,6 @@ ScrollList {
     MenuRow { text: "Write to us"; iconName: "mail"; onClicked: preference.OnSupportButtonClick() }
     MenuRow { text: "Our website"; iconName: "globe"; onClicked: preference.OnWebButtonClick() }
     Heading { key: "Playing in company?" }
-    SilencedNote { visible: preference.isSilenced; onClicked: panel.mainSwitchWanted() }
     SoundRow {
         iconName: "music"
         text: "Music"

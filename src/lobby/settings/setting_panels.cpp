@@ -71,10 +71,10 @@ void SettingDialog::Redraw() {
 void SettingDialog::OnLanguageValueChanged(int value) { LanguageManager::SetLanguage(value); }
 void SettingDialog::OnLogoutClick() { ProfileDialog::OnLogoutClick(); }
 
-bool SettingDialogNew::IsStoredOn(const char* key) { return Preferences::GetInt(key, 1) == 0; }
+bool SettingDialogNew::IsStoredOn(const char* key) { return Preferences::GetInt(key, 0) == 0; }
 
 void SettingDialogNew::ApplyStoredChoices() {
-    AudioSource::SetMasterVolume(IsSoundEffectOn() || !Preferences::HasKey(PrefIsSoundEffectsOn) ? 1 : 0);
+    AudioSource::SetMasterVolume(IsSoundEffectOn() ? 1 : 0);
     GameDefaults::_vibration = IsVibrateEffectOn();
 }
 

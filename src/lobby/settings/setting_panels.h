@@ -11,8 +11,6 @@ class AudioSwitches : public SceneComponent {
     QML_ANONYMOUS
     Q_PROPERTY(bool isMusicOn READ IsMusicOn NOTIFY changed)
     Q_PROPERTY(bool isSoundEffectOn READ IsSoundEffectOn NOTIFY changed)
-    /// The main switch of SettingDialogNew silences both.
-    Q_PROPERTY(bool isSilenced READ IsSilenced NOTIFY changed)
 
 public:
     static constexpr auto PrefIsSoundEffectsOn = AudioService::PrefIsSoundEffectsOn;
@@ -20,7 +18,6 @@ public:
 
     static bool IsMusicOn() { return AudioService::IsMusicOn(); }
     static bool IsSoundEffectOn() { return AudioService::IsSoundEffectOn(); }
-    static bool IsSilenced() { return AudioSource::MasterVolume() == 0; }
 
 Q_SIGNALS:
     void changed();
@@ -94,8 +91,8 @@ protected:
     void Redraw() override;
 };
 
-/// The main sound switch, vibration and notifications. Its keys hold 0 for on, and a missing one is off: on a fresh
-/// install this panel silences the game when it starts, so it must not start before the player can see its switch.
+/// The main sound switch, vibration and notifications. Its keys hold 0 for on, and 1 for off; until the player chooses,
+/// each counts as on.
 class SettingDialogNew : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -111,7 +108,7 @@ public:
     static bool IsSoundEffectOn() { return IsStoredOn(PrefIsSoundEffectsOn); }
     static bool IsVibrateEffectOn() { return IsStoredOn(PrefIsVibrationEffectsOn); }
     static bool IsNotificationEffectOn() { return IsStoredOn(PrefIsNotificationEffectsOn); }
-    /// For the start of the app. Sound stays on unless the player has switched it off here.
+    /// For the start of the app.
     static void ApplyStoredChoices();
 
     void UpdateSetting();
