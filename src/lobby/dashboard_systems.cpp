@@ -13,16 +13,15 @@
 
 namespace {
 
-using M = NetworkMatcher;
-
 void ShowNoInternet(bool shown) { DashboardUI::Instance->noInternetPanel->setVisible(shown); }
 
 }  // namespace
 
 DashboardSystems::DashboardSystems(Contexts& contexts) {
+    // DestroySystem's tear-down ends this visit's listeners and the responses that nobody heard.
     Add<InitializeDashboardConnectionSystem, DisconnectedSystem,
-        Sources::Systems::Common::Network::ObjectMessageSendSystem, NetworkEventSystems, DestroySystem, SFSCommonSystem,
-        DashboardTearDownSystem>(contexts);
+        Sources::Systems::Common::Network::ObjectMessageSendSystem, NetworkEventSystems, DestroySystem,
+        SFSCommonSystem>(contexts);
 }
 
 void InitializeDashboardConnectionSystem::Initialize() {
@@ -84,13 +83,3 @@ void InitializeDashboardConnectionSystem::OnPingPong(int lagValue) {
 }
 
 void InitializeDashboardConnectionSystem::trace(const QString& v) { Log::Info(v); }
-
-DashboardTearDownSystem::DashboardTearDownSystem(Contexts& contexts)
-    : _listners(contexts.network.GetGroup(M::AnyOf(M::AnyIntVarListener(), M::AnyDoubleVarListener(),
-                                                   M::AnySFSArrayVarListener(), M::AnySFSObjectVarListener(),
-                                                   M::AnyPingPongCommandListener(), M::AnyUserCountListener()))) {}
-
-void DashboardTearDownSystem::TearDown() {
-    const std::vector<ecs::Entity*> snapshot = _listners.entities();
-    for (ecs::Entity* entity : snapshot) entity->Destroy();
-}

@@ -32,14 +32,3 @@ private:
     QPointer<SFSClient> _sfs;
     QObject _lifetime;
 };
-
-/// Ends the subscriptions of this visit's screens.
-class DashboardTearDownSystem : public ecs::System {
-public:
-    explicit DashboardTearDownSystem(Contexts& contexts);
-
-    void TearDown() override;
-
-private:
-    const ecs::Group& _listners;
-};
