@@ -117,6 +117,7 @@ void Lobby::SyncProfile(AccountId id) {
                                 {"bank_status", int(bank.status)},
                                 {"bank_message", bank.message},
                                 {"notificationCount", account->hasSeenOffers ? 0 : kOfferCount},
+                                {"spinsLeft", _store.rewards.SpinsLeft(id)},
                                 {"collectable", _isPayingGift}});
 }
 
@@ -156,14 +157,27 @@ void Lobby::CollectTask(User& user, const SFSObject& parameters) {
     SendTasks(user, {});
 }
 
+// Every claim has its own answer, so that the wheel never takes another message or a later wallet for its outcome.
 void Lobby::ClaimSpin(User& user, const SFSObject& parameters) {
-    if (_store.rewards.ClaimSpin(AccountOf(user), parameters.GetInt("coins").value_or(0))) return;
-    user.Send("error", {{"message", QString("The wheel pays %1 prizes a day.").arg(kSpinsPerDay)}});
+    const AccountId account = AccountOf(user);
+    const int coins = parameters.GetInt("coins").value_or(0);
+    const bool hadSpins = _store.rewards.SpinsLeft(account) > 0;
+    SFSObject answer{{"coins", coins}};
+    if (!_store.rewards.ClaimSpin(account, coins)) {
+        answer.Put("fail", true);
+        answer.Put("message",
+                   hadSpins ? "The wheel has no such prize." : "No prizes are left today. Come back tomorrow!");
+    }
+    answer.Put("spinsLeft", _store.rewards.SpinsLeft(account));
+    user.Send("add_coins", answer);
 }
 
 void Lobby::NoteShare(User& user, const SFSObject& parameters) {
     const QString type = Text(parameters, "type");
-    if (type == "facebook" || type == "whatsapp") _store.rewards.NoteShare(AccountOf(user));
+    if (type != "facebook" && type != "whatsapp") return;
+    _store.rewards.NoteShare(AccountOf(user));
+    // The task list may lie open below the share buttons.
+    SendTasks(user, {});
 }
 
 void Lobby::UnlockItem(User& user, const SFSObject& parameters) {

@@ -57,6 +57,8 @@ bool Rewards::ClaimSpin(AccountId account, int prize) {
     return std::ranges::count(kWheelPrizes, prize) > 0 && PayLimited(account, "wheel", kSpinsPerDay, {.main = prize});
 }
 
+int Rewards::SpinsLeft(AccountId account) { return std::max(0, kSpinsPerDay - CountToday(account, "wheel")); }
+
 bool Rewards::ClaimDailyCoins(AccountId account, int coins) {
     return coins > 0 && PayLimited(account, "daily coins", 1, {.main = coins});
 }

@@ -37,6 +37,7 @@ public:
 
     /// Pays the amount if it is a prize of the wheel and a spin is left today.
     bool ClaimSpin(AccountId account, int prize);
+    int SpinsLeft(AccountId account);
     /// Pays the amount if it has not been paid today.
     bool ClaimDailyCoins(AccountId account, int coins);
     /// Pays the bonus into the extra wallet, once a day for each code.

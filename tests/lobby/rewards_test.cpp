@@ -3,6 +3,7 @@
 #include "engine/widgets.h"
 #include "foundation/helpers/format.h"
 #include "foundation/kit/network_raw_image.h"
+#include "lobby/rewards/free_coins.h"
 #include "support/driver.h"
 
 namespace {
@@ -51,17 +52,18 @@ TEST_F(Rewards, FreeCoinsReachTheLabelsOnlyWhenClaimed) {
     EXPECT_THAT(log.filter("Extension Request"), IsEmpty());
 }
 
-TEST_F(Rewards, ATaskLeadsToItsDeedAndIsPaidOnce) {
+TEST_F(Rewards, ATaskLeadsToItsDeedAndBackAndIsPaidOnce) {
     SignInAsGuest();
+    Tap("dailyTasks");
+    Wait(0.5);
     const auto completeNow = [this](int row) {
-        Tap("dailyTasks");
-        Wait(0.5);
         Tap(Items("Complete Now").at(row));
         Wait(0.5);
     };
     completeNow(0);
     EXPECT_TRUE(Sees("Entry fee"));
     Back();
+    EXPECT_TRUE(CanTap("tasksPage > back"));
     completeNow(1);
     EXPECT_TRUE(Sees("Point value"));
     Back();
@@ -69,10 +71,10 @@ TEST_F(Rewards, ATaskLeadsToItsDeedAndIsPaidOnce) {
     Tap("Facebook");
     Tap("Copy");
     Back();
+    EXPECT_FALSE(Sees("settingsPage"));
 
-    Tap("dailyTasks");
     WaitToSee("Collect");
-    EXPECT_THAT(Texts("task"), ElementsAre("Win 10\nCoins", "Share Zerinth with a friend", "1/1", "Collect"));
+    EXPECT_THAT(Texts("task"), ElementsAre("Win\n₹10", "Share Zerinth with a friend", "1/1", "Collect"));
     Tap("Collect");
     EXPECT_FALSE(CanTap("Collect"));
     WaitToSee("Redeemed");
@@ -84,7 +86,7 @@ TEST_F(Rewards, ATaskLeadsToItsDeedAndIsPaidOnce) {
     EXPECT_EQ(TextOf("cash"), "₹1,010");
 }
 
-TEST_F(Rewards, TheWheelPaysThePrizeUnderItsPointerAndARefusedSpinIsNoWin) {
+TEST_F(Rewards, TheWheelPaysThePrizeUnderItsPointerUntilNoneIsLeftToday) {
     SignInAsGuest();
     Tap("spinWheel");
     for (int spin = 0; spin < Server::kSpinsPerDay; ++spin) {
@@ -95,14 +97,46 @@ TEST_F(Rewards, TheWheelPaysThePrizeUnderItsPointerAndARefusedSpinIsNoWin) {
         EXPECT_EQ(TextOf("cash"), Rupees(Cash()));
     }
     EXPECT_THAT(sounds, Contains("wheel_tick"));
+    EXPECT_FALSE(CanTap("startSpin"));
+    EXPECT_EQ(TextOf("startSpin"), "Come back tomorrow");
 
-    const int before = Cash();
-    sounds.clear();
+    Back();
+    Tap("spinWheel");
+    Wait(0.2);
+    EXPECT_THAT(Texts("outcome"), ElementsAre("No prizes are left today. Come back tomorrow!"));
+    EXPECT_FALSE(CanTap("startSpin"));
+}
+
+TEST_F(Rewards, OnlyTheClaimsOwnAnswerTellsWhatBecameOfItAndSilenceEndsInAMessage) {
+    SignInAsGuest();
+    Server::Room& lobby = *OwnUser().Rooms().front();
+    lobby.Handle("control.add_coins", [](Server::User&, const SFSObject&) {});
+    Tap("spinWheel");
     Spin();
-    EXPECT_EQ(Cash(), before);
-    EXPECT_THAT(Texts("outcome"), ElementsAre("No prize this time", "The wheel pays 5 prizes a day."));
-    EXPECT_FALSE(Sees("coins"));
+    OwnUser().Send("error", {{"message", "Something else went wrong"}});
+    OwnUser().Send("sync_profile", {{"mainWallet", 5000}});
+    Wait(1);
+    EXPECT_THAT(Texts("outcome"), ElementsAre("Good luck!"));
+    EXPECT_FALSE(CanTap("startSpin"));
+
+    Wait(SpinOutcome::AnswerSeconds);
+    EXPECT_THAT(Texts("outcome"),
+                ElementsAre("No answer", "The server did not confirm the prize. Your wallet shows it if it was paid."));
+    OwnUser().Send("add_coins", {{"coins", 20}, {"spinsLeft", 4}});
+    Wait(0.2);
+    EXPECT_EQ(Texts("outcome").first(), "No answer");
     EXPECT_FALSE(sounds.contains("collect_coins"));
+
+    for (const SFSObject& answer :
+         {SFSObject{{"fail", true}}, SFSObject{{"fail", true}, {"message", "<b>Closed</b>"}}}) {
+        Spin();
+        OwnUser().Send("add_coins", answer);
+        Wait(0.2);
+        EXPECT_THAT(Texts("outcome"),
+                    ElementsAre("Not paid", GetText(answer, "message").value_or("The prize could not be paid.")));
+        EXPECT_TRUE(CanTap("startSpin"));
+    }
+    EXPECT_FALSE(Sees("coins"));
 }
 
 TEST_F(Rewards, ASpinIsPaidWhenThePlayerLeavesThePageBeforeItEnds) {

@@ -122,11 +122,30 @@ TEST_F(LobbyTest, AFinishedTaskPaysItsOwnRewardOnce) {
     EXPECT_EQ(tomorrow.LastList("get_daily_task").last()["completed"], false);
 }
 
-TEST_F(LobbyTest, TheWheelPaysOnlyItsPrizesAndOnlyTheDailyAllowance) {
-    for (int coins : {0, -5, 7, 100000}) Command(lobby, "add_coins", {{"coins", coins}});
+TEST_F(LobbyTest, TheWheelPaysOnlyItsPrizesAndOnlyTheDailyAllowanceAndAnswersEachClaim) {
+    const auto claim = [&](int coins) {
+        Command(lobby, "add_coins", {{"coins", coins}});
+        const SFSObject answer = lobby.Last("add_coins");
+        EXPECT_EQ(answer.GetInt("coins"), coins);
+        return std::tuple(answer.GetBool("fail").value_or(false), answer.GetInt("spinsLeft").value_or(-1));
+    };
+    Command(lobby, "sync_profile_reload");
+    EXPECT_EQ(Profile("spinsLeft"), kSpinsPerDay);
+    for (int coins : {0, -5, 7, 100000}) EXPECT_EQ(claim(coins), std::tuple(true, kSpinsPerDay)) << coins;
+    EXPECT_TRUE(GetText(lobby.Last("add_coins"), "message").has_value());
     EXPECT_EQ(WalletsOf(player), Wallets{1000});
-    for (int spin = 0; spin <= kSpinsPerDay; ++spin) Command(lobby, "add_coins", {{"coins", 20}});
+
+    for (int spin = 1; spin <= kSpinsPerDay; ++spin) {
+        EXPECT_EQ(claim(20), std::tuple(false, kSpinsPerDay - spin));
+        EXPECT_EQ(Profile("spinsLeft"), kSpinsPerDay - spin);
+    }
+    EXPECT_EQ(claim(20), std::tuple(true, 0));
+    EXPECT_EQ(GetText(lobby.Last("add_coins"), "message"), "No prizes are left today. Come back tomorrow!");
     EXPECT_EQ(Profile("mainWallet"), 1000 + 20 * kSpinsPerDay);
+
+    RecordingClient& tomorrow = NextDay();
+    Command(tomorrow, "sync_profile_reload");
+    EXPECT_EQ(tomorrow.Last("sync_profile").GetInt("spinsLeft"), kSpinsPerDay);
 }
 
 TEST_F(LobbyTest, TheShopChargesItsOwnPricesOnce) {

@@ -41,11 +41,13 @@ TEST_F(Tour, LobbyRewards) {
     Shot("rewards-wheel");
     Tap("startSpin");
     Shot("rewards-wheel-won", 3.7);
-    for (int spin = 0; spin < Server::kSpinsPerDay; ++spin) {
+    for (int spin = 1; spin < Server::kSpinsPerDay; ++spin) {
         Tap("startSpin");
-        Wait(3.2);
+        Wait(3.7);
     }
-    Shot("rewards-wheel-refused");
+    Back();
+    Tap("spinWheel");
+    Shot("rewards-wheel-none-left");
 }
 
 TEST_F(Tour, LobbyShop) {
@@ -78,9 +80,9 @@ TEST_F(Tour, LobbySettings) {
     Tap("helpTab");
     Shot("settings-help");
     Tap("deviceTab");
-    Shot("settings-device-silent");
-    Tap("All sound");
     Shot("settings-device");
+    Tap("All sound");
+    Shot("settings-device-silent");
     Tap("All sound");
     Tap("gameTab");
     Tap("language");

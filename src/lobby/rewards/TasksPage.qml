@@ -17,8 +17,8 @@ Page {
         dailyTaskContent: list.container
         emptyState: empty
         rowTemplate: TaskRow {}
+        // The deed's screen opens above this page, so that back returns here.
         onCompleteNowClick: taskKey => {
-            page.dismiss()
             if (taskKey === "share_app")
                 page.sharingWanted()
             else if (taskKey === "play_rummy")
@@ -28,7 +28,7 @@ Page {
         }
     }
 
-    Banner { id: banner; color: Theme.teal; art: "daily_tasks"; title: "Play and earn"; text: "Finish tasks to win coins. They start afresh every day." }
+    Banner { id: banner; color: Theme.teal; art: "daily_tasks"; title: "Play and earn"; text: "Finish tasks to win cash. They start afresh every day." }
     ScrollList { id: list; anchors { fill: parent; topMargin: banner.height + Theme.gap } }
     EmptyState { id: empty; anchors.centerIn: list; visible: false; iconName: "list"; text: "No tasks today"; hint: "Please try again in a little while." }
 }

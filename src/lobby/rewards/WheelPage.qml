@@ -84,7 +84,7 @@ Page {
         id: news
 
         objectName: "outcome"
-        anchors { left: parent.left; right: parent.right; bottom: spin.top; bottomMargin: Theme.gap }
+        anchors { left: parent.left; right: parent.right; bottom: spinArea.top; bottomMargin: Theme.gap }
         height: 170
         radius: 44
         color: outcome.prize ? Theme.green : Theme.night
@@ -93,7 +93,8 @@ Page {
         Label {
             anchors { fill: parent; margins: 24 }
             visible: !outcome.prize && !outcome.refusal
-            key: spin.enabled ? "A few free spins a day. Try your luck!" : "Good luck!"
+            key: outcome.spinsLeft === 0 ? "No prizes are left today. Come back tomorrow!"
+                : spin.enabled ? "A few free spins a day. Try your luck!" : "Good luck!"
             size: Theme.large
             centered: true
             fit: true
@@ -111,21 +112,28 @@ Page {
             visible: outcome.refusal !== ""
             width: parent.width - 48
 
-            Label { width: parent.width; key: "No prize this time"; size: Theme.large; color: Theme.danger; heavy: true; centered: true }
+            Label { width: parent.width; key: outcome.refusalTitle; size: Theme.large; color: Theme.danger; heavy: true; centered: true }
             Label { width: parent.width; text: outcome.refusal; size: Theme.small; centered: true; fit: true }
         }
     }
-    GameButton {
-        id: spin
-        objectName: "startSpin"
+    // The wheel turns the button off while it spins; it stays off while the claim waits and when no prize is left.
+    Item {
+        id: spinArea
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 170
-        text: "Spin"
-        iconName: "refresh"
-        size: Theme.heading + 12
-        onClicked: {
-            outcome.Clear()
-            controller.OnSpinButtonClick()
+        enabled: outcome.canSpin
+
+        GameButton {
+            id: spin
+            objectName: "startSpin"
+            anchors.fill: parent
+            text: outcome.spinsLeft === 0 ? "Come back tomorrow" : "Spin"
+            iconName: outcome.spinsLeft === 0 ? "" : "refresh"
+            size: Theme.heading + 12
+            onClicked: {
+                outcome.Clear()
+                controller.OnSpinButtonClick()
+            }
         }
     }
 }

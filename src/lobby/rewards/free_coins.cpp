@@ -11,11 +11,13 @@
 #include "foundation/audio/audio_service.h"
 #include "foundation/helpers/format.h"
 #include "foundation/kit/particle_manager.h"
-#include "foundation/profile/profile_data.h"
+#include "foundation/language/language_manager.h"
 #include "lobby/dashboard.h"
 #include "protocol/sfs_qt.h"
 
 namespace {
+
+using Common::Language::LanguageManager;
 
 constexpr int Sectors = 8;
 constexpr int SectorDegrees = 360 / Sectors;
@@ -69,27 +71,64 @@ void SpinWheelController::OnReward(int coins) {
 
 void SpinOutcome::Start() { Contexts::sharedInstance().network.CreateEntity()->AddAnySFSObjectVarListener(this); }
 
-void SpinOutcome::Await(int coins) { _claim = {coins, ProfileData::MainWallet}; }
+void SpinOutcome::OnEnable() {
+    Clear();
+    // The profile tells how many prizes are left today.
+    SendToLobby(CommandType::SyncProfileReload);
+}
+
+void SpinOutcome::Await(int coins) {
+    _claim = coins;
+    _giveUp.Cancel();
+    _giveUp = FrameClock::AfterRealTime(this, AnswerSeconds, [this] { GiveUp(); });
+    Q_EMIT changed();
+}
 
 void SpinOutcome::OnAnySFSObjectVar(NetworkEntity*, const QString& name, const SFSObject& value) {
-    if (!_claim) return;
-    if (name == "error") {
-        _claim.reset();
-        Show({}, GetText(value, "message").value_or("Some thing went wrong!"));
-    } else if (name == "sync_profile" && value.GetInt("mainWallet") >= qint64(_claim->walletBefore) + _claim->coins) {
-        Celebrate(std::exchange(_claim, std::nullopt)->coins);
+    if (name == "sync_profile") {
+        NoteSpinsLeft(value);
+    } else if (name == "add_coins") {
+        NoteSpinsLeft(value);
+        if (_claim) Answered(value);
     }
 }
 
-void SpinOutcome::Show(const QString& prize, const QString& refusal) {
+void SpinOutcome::Answered(const SFSObject& answer) {
+    const int coins = *std::exchange(_claim, std::nullopt);
+    _giveUp.Cancel();
+    if (answer.GetBool("fail").value_or(false)) {
+        Show({}, "Not paid",
+             GetText(answer, "message").value_or(LanguageManager::Convert("The prize could not be paid.")));
+    } else {
+        Celebrate(coins);
+    }
+    Q_EMIT changed();
+}
+
+void SpinOutcome::GiveUp() {
+    _claim.reset();
+    Show({}, "No answer",
+         LanguageManager::Convert("The server did not confirm the prize. Your wallet shows it if it was paid."));
+    SendToLobby(CommandType::SyncProfileReload);
+}
+
+void SpinOutcome::NoteSpinsLeft(const SFSObject& value) {
+    if (const auto left = value.GetInt("spinsLeft"); left && *left >= 0) {
+        _spinsLeft = int(*left);
+        Q_EMIT changed();
+    }
+}
+
+void SpinOutcome::Show(const QString& prize, const QString& refusalTitle, const QString& refusal) {
     _prize = prize;
+    _refusalTitle = refusalTitle;
     _refusal = refusal;
     Q_EMIT changed();
 }
 
 void SpinOutcome::Celebrate(int coins) {
     if (!IsEnabled()) return;
-    Show(Rupees(coins), {});
+    Show(Rupees(coins), {}, {});
     AudioService::Play(SoundType::CollectCoins);
     ParticleManager::Instance()->PlayStar(WorldPosition(coinsSource));
     FlyCoins(coinsSource, coinsTarget);

@@ -2,6 +2,8 @@
 
 #include <QEasingCurve>
 
+#include "engine/frame_clock.h"
+
 #include "lobby/lobby_screen.h"
 
 /// The popup for coins that the server has already paid; claiming them only shows them arrive.
@@ -49,19 +51,26 @@ Q_SIGNALS:
     void spinComplete(int coins);
 };
 
-/// What became of a claimed prize. The server may refuse one, so it counts as won only once the wallet has it.
+/// What became of a claimed prize. Only the claim's own answer tells, and a claim that stays unanswered is given up.
 class SpinOutcome : public SceneComponent, public IAnySFSObjectVarListener {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* coinsSource MEMBER coinsSource REQUIRED)
     Q_PROPERTY(QQuickItem* coinsTarget MEMBER coinsTarget REQUIRED)
     Q_PROPERTY(QString prize MEMBER _prize NOTIFY changed)
+    Q_PROPERTY(QString refusalTitle MEMBER _refusalTitle NOTIFY changed)
     Q_PROPERTY(QString refusal MEMBER _refusal NOTIFY changed)
+    /// -1 until the server has said.
+    Q_PROPERTY(int spinsLeft MEMBER _spinsLeft NOTIFY changed)
+    Q_PROPERTY(bool canSpin READ CanSpin NOTIFY changed)
 
 public:
+    static constexpr double AnswerSeconds = 10;
+
     Q_INVOKABLE void Await(int coins);
-    Q_INVOKABLE void Clear() { Show({}, {}); }
+    Q_INVOKABLE void Clear() { Show({}, {}, {}); }
     void OnAnySFSObjectVar(NetworkEntity* entity, const QString& name, const SFSObject& value) override;
+    bool CanSpin() const { return !_claim && _spinsLeft != 0; }
 
     QQuickItem* coinsSource = nullptr;
     QQuickItem* coinsTarget = nullptr;
@@ -71,18 +80,19 @@ Q_SIGNALS:
 
 protected:
     void Start() override;
-    void OnEnable() override { Clear(); }
+    void OnEnable() override;
 
 private:
-    struct Claim {
-        int coins;
-        int walletBefore;
-    };
-
-    void Show(const QString& prize, const QString& refusal);
+    void Answered(const SFSObject& answer);
+    void GiveUp();
+    void NoteSpinsLeft(const SFSObject& value);
+    void Show(const QString& prize, const QString& refusalTitle, const QString& refusal);
     void Celebrate(int coins);
 
-    std::optional<Claim> _claim;
+    std::optional<int> _claim;
+    TimedCall _giveUp;
+    int _spinsLeft = -1;
     QString _prize;
+    QString _refusalTitle;
     QString _refusal;
 };

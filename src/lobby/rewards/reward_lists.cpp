@@ -32,8 +32,8 @@ void DailyTaskItem::Bind(const DailyTask& dailyTask, std::function<void()> onCom
     _dailyTask = dailyTask;
     _onCompleteNowClick = std::move(onCompleteNowClick);
     SetText(descriptionText, dailyTask.description);
-    SetMarkup(rewardText,
-              Format(Common::Language::LanguageManager::Convert("Win {0}\n<size=40>Coins"), dailyTask.reward));
+    // A task pays into the main wallet, so its reward reads as money.
+    SetMarkup(rewardText, Format(Common::Language::LanguageManager::Convert("Win\n{0}"), Rupees(dailyTask.reward)));
     SetText(progressText, Format("{0}/{1}", dailyTask.progress, dailyTask.target));
 
     const bool redeemed = dailyTask.completed && dailyTask.collected;
