@@ -119,6 +119,20 @@ TEST_F(Dashboard, AVisitAfterAnOfflineGameIsLikeTheFirst) {
     EXPECT_EQ(std::ssize(listeners), FindAll<LobbyListener>(Stage::Instance().scene()).size());
 }
 
+TEST_F(Dashboard, TheSignalBarsShowTheLineFromTheStartOfEachVisit) {
+    const auto bars = [this] {
+        QList<QColor> colors;
+        for (const QQuickItem* bar : Items("signalBar")) colors << bar->property("color").value<QColor>();
+        return colors;
+    };
+    const QColor green = QColor::fromRgbF(0, 1, 0);
+    EXPECT_THAT(bars(), ElementsAre(green, green, green, green));
+    LobbyRoads::PlayLudoWithRobots(*this);
+    Load("Dashboard");
+    Wait(0.5);
+    EXPECT_THAT(bars(), ElementsAre(green, green, green, green));
+}
+
 TEST_F(Dashboard, ABrokenLineCoversTheLobbyUntilItResumesOrEndsInSignIn) {
     server->zone.CutConnections();
     WaitToSee("noInternet");
@@ -149,8 +163,8 @@ TEST_F(Dashboard, BackClosesTheTopScreenAndThenAsksBeforeQuitting) {
 }
 
 TEST_F(Dashboard, AnIdleLobbyHasNothingToRepaint) {
-    // The first lag report lights the signal bars.
-    EXPECT_TRUE(RepaintsWithin(6));
+    OwnUser().Send("sync_profile", {{"mainWallet", 5}});
+    EXPECT_TRUE(RepaintsWithin(1));
     EXPECT_FALSE(RepaintsWithin(11));
 }
 

@@ -152,7 +152,7 @@ TEST_F(GameServerClient, ReportsLagOnlyWhileAskedTo) {
     Wait(5);
     ann.EnableLagMonitor(false);
     Wait(11);
-    EXPECT_THAT(ann.lags, ElementsAre(0, 800));
+    EXPECT_THAT(ann.lags, ElementsAre(0, 0, 800));
 }
 
 TEST_F(GameServerClient, EndsItsSessionWhenDisconnectedOrDestroyedEvenByAListener) {

@@ -52,7 +52,10 @@ void GameServerSession::Send(const Message& message) {
 
 void GameServerSession::MonitorLag(bool enabled, double intervalSeconds) {
     _lagMonitor.Cancel();
-    if (enabled) _lagMonitor = FrameClock::EveryRealTime(this, intervalSeconds, [this] { SendPing(true); });
+    if (!enabled) return;
+    // A report at once, so that a new screen need not wait a whole interval to show the line.
+    SendPing(true);
+    _lagMonitor = FrameClock::EveryRealTime(this, intervalSeconds, [this] { SendPing(true); });
 }
 
 void GameServerSession::Dial() {
