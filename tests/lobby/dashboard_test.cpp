@@ -126,10 +126,11 @@ TEST_F(Dashboard, TheSignalBarsShowTheLineFromTheStartOfEachVisit) {
         return colors;
     };
     const QColor green = QColor::fromRgbF(0, 1, 0);
+    Wait(1);
     EXPECT_THAT(bars(), ElementsAre(green, green, green, green));
     LobbyRoads::PlayLudoWithRobots(*this);
     Load("Dashboard");
-    Wait(0.5);
+    Wait(1.5);
     EXPECT_THAT(bars(), ElementsAre(green, green, green, green));
 }
 

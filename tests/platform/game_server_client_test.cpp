@@ -147,12 +147,13 @@ TEST_F(GameServerClient, ReportsLagOnlyWhileAskedTo) {
     RecordingClient& ann = Seated("ann");
     Wait(11);
     ann.EnableLagMonitor(true, 5);
-    Wait(6);
+    Wait(3);
+    EXPECT_THAT(ann.lags, ElementsAre(0)) << "the first report comes soon";
     zone.SetLag(0.8);
     Wait(5);
     ann.EnableLagMonitor(false);
     Wait(11);
-    EXPECT_THAT(ann.lags, ElementsAre(0, 0, 800));
+    EXPECT_THAT(ann.lags, ElementsAre(0, 800));
 }
 
 TEST_F(GameServerClient, EndsItsSessionWhenDisconnectedOrDestroyedEvenByAListener) {

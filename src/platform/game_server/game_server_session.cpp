@@ -11,6 +11,7 @@ constexpr double CheckSeconds = 0.5;
 // A silent server is noticed within the sum of these two and a check each.
 constexpr double PingSeconds = 5;
 constexpr double AnswerSeconds = 8;
+constexpr double FirstLagSeconds = 1;
 constexpr double FirstRetrySeconds = 0.5;
 constexpr double LongestRetrySeconds = 4;
 
@@ -53,9 +54,12 @@ void GameServerSession::Send(const Message& message) {
 void GameServerSession::MonitorLag(bool enabled, double intervalSeconds) {
     _lagMonitor.Cancel();
     if (!enabled) return;
-    // A report at once, so that a new screen need not wait a whole interval to show the line.
-    SendPing(true);
-    _lagMonitor = FrameClock::EveryRealTime(this, intervalSeconds, [this] { SendPing(true); });
+    // The first report comes soon, so that a new screen need not wait a whole interval to show the line, but not in
+    // the frames that load that screen, which would count as lag.
+    _lagMonitor = FrameClock::AfterRealTime(this, FirstLagSeconds, [this, intervalSeconds] {
+        SendPing(true);
+        _lagMonitor = FrameClock::EveryRealTime(this, intervalSeconds, [this] { SendPing(true); });
+    });
 }
 
 void GameServerSession::Dial() {
