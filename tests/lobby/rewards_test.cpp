@@ -103,7 +103,7 @@ TEST_F(Rewards, TheWheelPaysThePrizeUnderItsPointerUntilNoneIsLeftToday) {
     Back();
     Tap("spinWheel");
     Wait(0.2);
-    EXPECT_THAT(Texts("outcome"), ElementsAre("No prizes are left today. Come back tomorrow!"));
+    EXPECT_THAT(Texts("outcome"), ElementsAre("No prizes are left today."));
     EXPECT_FALSE(CanTap("startSpin"));
 }
 

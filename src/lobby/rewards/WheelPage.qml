@@ -93,7 +93,7 @@ Page {
         Label {
             anchors { fill: parent; margins: 24 }
             visible: !outcome.prize && !outcome.refusal
-            key: outcome.spinsLeft === 0 ? "No prizes are left today. Come back tomorrow!"
+            key: outcome.spinsLeft === 0 ? "No prizes are left today."
                 : spin.enabled ? "A few free spins a day. Try your luck!" : "Good luck!"
             size: Theme.large
             centered: true
