@@ -120,8 +120,7 @@ TEST_F(Rewards, OnlyTheClaimsOwnAnswerTellsWhatBecameOfItAndSilenceEndsInAMessag
     EXPECT_FALSE(CanTap("startSpin"));
 
     Wait(SpinOutcome::AnswerSeconds);
-    EXPECT_THAT(Texts("outcome"),
-                ElementsAre("No answer", "The server did not confirm the prize. Your wallet shows it if it was paid."));
+    EXPECT_THAT(Texts("outcome"), ElementsAre("No answer", "Your wallet shows the prize if it was paid."));
     OwnUser().Send("add_coins", {{"coins", 20}, {"spinsLeft", 4}});
     Wait(0.2);
     EXPECT_EQ(Texts("outcome").first(), "No answer");

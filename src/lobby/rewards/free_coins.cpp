@@ -107,8 +107,7 @@ void SpinOutcome::Answered(const SFSObject& answer) {
 
 void SpinOutcome::GiveUp() {
     _claim.reset();
-    Show({}, "No answer",
-         LanguageManager::Convert("The server did not confirm the prize. Your wallet shows it if it was paid."));
+    Show({}, "No answer", LanguageManager::Convert("Your wallet shows the prize if it was paid."));
     SendToLobby(CommandType::SyncProfileReload);
 }
 
