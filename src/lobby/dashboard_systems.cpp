@@ -18,10 +18,9 @@ void ShowNoInternet(bool shown) { DashboardUI::Instance->noInternetPanel->setVis
 }  // namespace
 
 DashboardSystems::DashboardSystems(Contexts& contexts) {
-    // DestroySystem's tear-down ends this visit's listeners and the responses that nobody heard.
     Add<InitializeDashboardConnectionSystem, DisconnectedSystem,
-        Sources::Systems::Common::Network::ObjectMessageSendSystem, NetworkEventSystems, DestroySystem,
-        SFSCommonSystem>(contexts);
+        Sources::Systems::Common::Network::ObjectMessageSendSystem, NetworkEventSystems, DestroySystem, SFSCommonSystem,
+        DashboardTearDownSystem>(contexts);
 }
 
 void InitializeDashboardConnectionSystem::Initialize() {

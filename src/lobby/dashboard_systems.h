@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "state/common_systems.h"
 #include "state/contexts.h"
 
 class DashboardSystems : public Feature {
@@ -31,4 +32,15 @@ private:
     Contexts& _contexts;
     QPointer<SFSClient> _sfs;
     QObject _lifetime;
+};
+
+/// Ends this visit's listeners, and the responses that nobody heard.
+class DashboardTearDownSystem : public ecs::System {
+public:
+    explicit DashboardTearDownSystem(Contexts& contexts) : _contexts(contexts) {}
+
+    void TearDown() override { EndSceneNetworkEntities(_contexts); }
+
+private:
+    Contexts& _contexts;
 };

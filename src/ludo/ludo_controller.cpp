@@ -31,7 +31,7 @@ private:
 
 class TearDownSystem : public BaseTearDownSystem {
 public:
-    explicit TearDownSystem(Contexts& contexts) : BaseTearDownSystem(contexts.ludo) {}
+    explicit TearDownSystem(Contexts& contexts) : BaseTearDownSystem(contexts, contexts.ludo) {}
 };
 
 class LudoSystems : public Feature {

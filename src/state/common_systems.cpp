@@ -11,7 +11,16 @@ void DisconnectGameServer(const Contexts& contexts) {
     if (SFSClient* client = GameServerClient(contexts)) client->Disconnect();
 }
 
-DestroySystem::DestroySystem(Contexts& contexts) : _contexts(contexts) {
+void EndSceneNetworkEntities(Contexts& contexts) {
+    using Network = NetworkMatcher;
+    const ecs::Matcher lasting = Network::AnyOf(Network::Connection(), Network::ConnectionConfigs(),
+                                                Network::SceneToLoad(), Network::UserCount());
+    for (NetworkEntity* entity : contexts.network.GetEntities()) {
+        if (!entity->Matches(lasting)) entity->Destroy();
+    }
+}
+
+DestroySystem::DestroySystem(Contexts& contexts) {
     Watch(contexts.network, {NetworkMatcher::Destroy()});
     Watch(contexts.login, {LoginMatcher::Destroy()});
     Watch(contexts.ludo, {LudoMatcher::Destroy()});
@@ -22,15 +31,6 @@ bool DestroySystem::Accept(ecs::Entity* entity) { return dynamic_cast<IDestroyEn
 
 void DestroySystem::Run(const std::vector<ecs::Entity*>& entities) {
     for (ecs::Entity* entity : entities) entity->Destroy();
-}
-
-void DestroySystem::TearDown() {
-    using Network = NetworkMatcher;
-    const ecs::Matcher lasting = Network::AnyOf(Network::Connection(), Network::ConnectionConfigs(),
-                                                Network::SceneToLoad(), Network::UserCount());
-    for (NetworkEntity* entity : _contexts.network.GetEntities()) {
-        if (!entity->Matches(lasting)) entity->Destroy();
-    }
 }
 
 void SFSCommonSystem::Execute() {

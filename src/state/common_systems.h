@@ -6,21 +6,18 @@
 SFSClient* GameServerClient(const Contexts& contexts = Contexts::sharedInstance());
 /// Does nothing without a client.
 void DisconnectGameServer(const Contexts& contexts);
+/// Ends a scene's `Network` entities: its listeners, and the messages that no later scene would collect. Only the
+/// connection, its settings, `SceneToLoad` and `UserCount` outlive a scene. Each scene's own tear-down calls it.
+void EndSceneNetworkEntities(Contexts& contexts);
 
 /// Destroys the entities flagged `Destroy`, in every context.
 class DestroySystem : public ecs::CollectingSystem {
 public:
     explicit DestroySystem(Contexts& contexts);
 
-    /// Ends the scene's `Network` entities: its listeners, and the messages that no later scene would collect. Only
-    /// the connection, its settings, `SceneToLoad` and `UserCount` outlive a scene.
-    void TearDown() override;
-
 private:
     bool Accept(ecs::Entity* entity) override;
     void Run(const std::vector<ecs::Entity*>& entities) override;
-
-    Contexts& _contexts;
 };
 
 /// The game-server event pump: every server callback runs inside its step.

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "state/common_systems.h"
 #include "state/contexts.h"
 
-/// Empties a table's context when its scene ends. `DestroySystem` ends the scene's `Network` listeners.
+/// Ends a table's `Network` entities and empties its game context when its scene ends.
 class BaseTearDownSystem : public ecs::System {
 public:
-    explicit BaseTearDownSystem(ecs::Context& context) : _context(context) {}
+    BaseTearDownSystem(Contexts& contexts, ecs::Context& game) : _contexts(contexts), _game(game) {}
 
-    void TearDown() override { _context.Reset(); }
+    void TearDown() override {
+        EndSceneNetworkEntities(_contexts);
+        _game.Reset();
+    }
 
 private:
-    ecs::Context& _context;
+    Contexts& _contexts;
+    ecs::Context& _game;
 };
 
 /// Shows the seconds left while the room's state is "CountDown". Built for `LudoContext` and `RummyContext`:

@@ -31,7 +31,7 @@ struct BareTable : Common::BaseEntityController {
         auto root = std::make_unique<Feature>();
         root->Add<BareNetworkSystem, Sources::Systems::Common::Network::ObjectMessageSendSystem, LeaveRoomSystem,
                   DisconnectedSystem, NetworkEventSystems, SFSCommonSystem, DestroySystem>(*contexts);
-        root->Add<BaseTearDownSystem>(contexts->ludo);
+        root->Add(std::make_unique<BaseTearDownSystem>(*contexts, contexts->ludo));
         Run(std::move(root));
     }
 };

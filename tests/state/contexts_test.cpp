@@ -219,6 +219,8 @@ TEST_F(State, OnlyTheUniqueNetworkEntitiesOutliveAScene) {
     network.CreateEntity()->AddPingPongCommand(40);
     network.CreateEntity()->AddAnyUserCountListener(nullptr);
     root.TearDown();
+    EXPECT_EQ(network.GetEntities().size(), lasting.size() + 3) << "the destroy system sweeps only what is flagged";
+    EndSceneNetworkEntities(contexts);
     EXPECT_EQ(network.GetEntities(), lasting);
 }
 

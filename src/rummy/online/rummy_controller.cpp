@@ -19,7 +19,7 @@ struct FeatureOf : Feature {
 };
 
 struct TearDownSystem : BaseTearDownSystem {
-    explicit TearDownSystem(Contexts& contexts) : BaseTearDownSystem(contexts.rummy) {}
+    explicit TearDownSystem(Contexts& contexts) : BaseTearDownSystem(contexts, contexts.rummy) {}
 };
 
 using Sources::Systems::Common::Network::ObjectMessageSendSystem;
