@@ -54,6 +54,8 @@ TEST(CardUtils, JudgesGroups) {
         {"KC AC 2C", "9C", false, false, false},
         {"KC AC 2C * * * * * * * * *", "9C", false, false, false},
         {"KC AC 2C * * * * * * * * * *", "9C", false, true, false},
+        {"AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS *", "9C", false, false, false},
+        {"* * * * * * * * * * * * * *", "9C", false, false, true},
         {"5D 7D *", "9C", false, true, false},
         {"5D 8D *", "9C", false, false, false},
         {"5D 8D * 9H", "9C", false, true, false},

@@ -16,7 +16,7 @@ House::Meld ClientMeld(const CardList& cards, const Card& cut) {
 
 /// A run (which may go round the corner) or a set with a few cards swapped, since most random groups are nothing.
 House::Cards NearMeld(QRandomGenerator& random, House::Card cut) {
-    const int size = random.bounded(8) ? random.bounded(1, 7) : random.bounded(7, House::kHandSize + 1);
+    const int size = random.bounded(8) ? random.bounded(1, 7) : random.bounded(7, House::kHandSize + 2);
     const bool run = random.bounded(2);
     const int suit = random.bounded(4), rank = random.bounded(13);
     House::Cards cards;

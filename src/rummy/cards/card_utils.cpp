@@ -64,7 +64,8 @@ bool IsPureSequence(const CardList& cards) {
 }
 
 bool IsSequence(const CardList& cards, const Card& jokerCard) {
-    return IsPreValid(cards) && IsRun(Naturals(cards, jokerCard), GetAllJokers(cards, jokerCard).size());
+    return IsPreValid(cards) && cards.size() <= LongestRun &&
+           IsRun(Naturals(cards, jokerCard), GetAllJokers(cards, jokerCard).size());
 }
 
 bool IsSet(const CardList& cards, const Card& jokerCard) {

@@ -14,6 +14,9 @@ inline constexpr std::array CardSortType1{ACE,    CARD_2, CARD_3,  CARD_4, CARD_
 inline constexpr std::array CardSortType2{CARD_2, CARD_3,  CARD_4, CARD_5, CARD_6, CARD_7, CARD_8,
                                           CARD_9, CARD_10, JACK,   QUEEN,  KING,   ACE};
 
+/// A run holds each rank once, so it is never longer than this.
+inline constexpr qsizetype LongestRun = CardSortType1.size();
+
 bool IsPreValid(const CardList& cards);
 /// Printed jokers and the cut card's rank are wild; aces are when a printed joker was cut.
 bool IsJoker(const Card& card, const Card& jokerCard);
