@@ -182,7 +182,7 @@ TEST_F(RummyTable, LaysTheHandDownAfterAnotherPlayersShow) {
 
 TEST_F(RummyTable, ADraggedCardIsNeverLost) {
     Join();
-    // Before the draw the piles take nothing, and the card goes back to the end of its group without a word.
+    // Before the draw the piles take nothing, and the card goes back to the end of its group, as the server hears.
     const QPoint pile = PointOf(Item("openPile"));
     const QPoint start = me.PointOf("AS");
     Press(start);
@@ -191,7 +191,7 @@ TEST_F(RummyTable, ADraggedCardIsNeverLost) {
     Release();
     Wait(0.3);
     EXPECT_EQ(me.Hand(), "2C 7C KC|TD KD|TH KH|2S 3S 8S TS JS AS");
-    EXPECT_EQ(HandOnServer(), Shorthand::Text(Dealt));
+    EXPECT_EQ(HandOnServer(), Shorthand::Text(me.Hand()));
 
     // Let go away from the hand, it joins the last group that it passed.
     Press(me.PointOf("2C"));
@@ -219,6 +219,11 @@ TEST_F(RummyTable, ADraggedCardIsNeverLost) {
     me.DragOnto("7C", "TD");
     me.DragOnto("KC", "TD");
     EXPECT_EQ(HandOnServer(), Shorthand::Text("TD KD 7C KC|TH KH 2C|2S 3S 8S TS JS AS"));
+    // Let go over its own group, a card goes to the end, and the group takes the next card in the order that it shows.
+    me.DragOnto("2S", "JS");
+    me.DragOnto("2C", "TS");
+    EXPECT_EQ(me.Hand(), "TD KD 7C KC|TH KH|3S 8S TS JS AS 2S 2C");
+    EXPECT_EQ(HandOnServer(), Shorthand::Text(me.Hand()));
 }
 
 TEST_F(RummyTable, AFingerDragsTooAndAStolenTouchDiscardsNothing) {
@@ -247,6 +252,7 @@ TEST_F(RummyTable, AFingerDragsTooAndAStolenTouchDiscardsNothing) {
     QCoreApplication::sendEvent(window, &stolen);
     Wait(0.8);
     EXPECT_EQ(me.Hand(), "KC 2C|TD KD|TH KH|AS 2S 3S 8S TS JS TC 7C");
+    EXPECT_EQ(HandOnServer(), Shorthand::Text(me.Hand()));
     EXPECT_EQ(OpenCard(), "6D");
 }
 

@@ -85,7 +85,12 @@ void CardGroupView::SetDummyActive(bool isActive, const CardGroupView* fromView)
     Resize(_cards.size() + isActive - (fromView == this));
 }
 
-void CardGroupView::SetBack(CardView* view) { SetParent(view->item(), cardsContent); }
+bool CardGroupView::SetBack(CardView* view) {
+    SetParent(view->item(), cardsContent);
+    CardList shown;
+    for (const CardView* card : GetCardsViews()) shown.append(card->Card);
+    return std::exchange(_cards, shown) != shown;
+}
 
 void CardGroupView::Resize(qsizetype cardCount) {
     item()->setImplicitWidth(cardCount * cardWidth);

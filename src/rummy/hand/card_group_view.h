@@ -51,7 +51,8 @@ public:
 
     void OnCardDrag(const CardView* view);
     void SetDummyActive(bool isActive, const CardGroupView* fromView);
-    void SetBack(CardView* view);
+    /// Puts the card view last, and the group's cards in the order of its views. True when that order has changed.
+    bool SetBack(CardView* view);
 
     void CardWidth(int width) { cardWidth = width; }
     void CardHeight(int height) { cardHeight = height; }

@@ -152,13 +152,17 @@ void CardsSorter::OnCardEndDrag(CardView* view) {
     }
 }
 
+// The card goes to the end of its group. A new order is sent without a rebuild, since another card may be in hand.
 void CardsSorter::OnCardCancelDrag(CardView* view) {
     if (view != _selectedCard) return;
-    _fromGroup->SetBack(view);
+    const bool reordered = _fromGroup->SetBack(view);
     _matchedGroup->SetDummyActive(false, nullptr);
     _fromGroup->SetDummyActive(false, nullptr);
     EndDrag();
     RefreshUI();
+    if (!reordered) return;
+    NetworkEntityService::Singleton().CreateObjectMessageEntity(CommandType::CardGroupUpdate,
+                                                                {{"cards", ToSeparatedString(CreateCardGroups())}});
 }
 
 void CardsSorter::MoveToMatchedGroup(CardView* view) {
