@@ -8,6 +8,9 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The steps that say something in the bar above the hand; the others only point.
+const std::set<int> Told{1, 2, 3, 4, 6, 12, 15, 16, 17};
+
 class RummyTutorial : public Driver {
 protected:
     void OpenFromTheLobby() {
@@ -63,7 +66,8 @@ TEST_F(RummyTutorial, PlaysToItsEndByTheTapsThatItAsksFor) {
 
     for (const auto& [step, cardsHeld, taps] : script) {
         SCOPED_TRACE(step);
-        WaitFor([&] { return Step() == step && Sees("info"); }, 15);
+        WaitFor([&] { return Step() == step && (Sees("pointer") || Sees("Next")); }, 15);
+        EXPECT_EQ(Sees("info"), Told.contains(step));
         EXPECT_EQ(Hand().size(), cardsHeld);
         EXPECT_EQ(Items("hand > wildMark"), Items("CLUBS_CARD_7 > wildMark"));
         EXPECT_TRUE(Sees("CLUBS_CARD_7 > wildMark"));
@@ -114,11 +118,30 @@ TEST_F(RummyTutorial, NoOrderOfTapsStrandsOrSkipsTheScript) {
         }
 
         EXPECT_EQ(Step(), 18);
-        EXPECT_EQ(told.size(), 17) << "every step but the flight from the deck has its say";
+        // A tap on the pile may take the open card before its step has said anything.
+        std::set<int> expected = Told;
+        for (const int takesTheOpenCard : {2, 15}) {
+            if (!told.contains(takesTheOpenCard)) expected.erase(takesTheOpenCard);
+        }
+        EXPECT_EQ(told, expected);
         EXPECT_THAT(Texts("hand"), ElementsAre("Pure Seq", "Sequence", "Set", "Set", "Invalid"));
         Frame();
         EXPECT_THAT(Item("flights")->childItems(), testing::IsEmpty());
     }
+}
+
+TEST_F(RummyTutorial, TakesTheOpenCardTheMomentItIsTapped) {
+    OpenFromTheLobby();
+    WaitFor([this] { return Step() == 2; }, 10);
+    Tap("openPile");
+    EXPECT_EQ(Step(), 3);
+    EXPECT_TRUE(Sees("flights > SPADES_ACE"));
+    // What step 2 was waiting to do would now point at the wrong thing.
+    Wait(1.2);
+    EXPECT_EQ(Step(), 3);
+    EXPECT_EQ(TextOf("info"), "Tap the ace, 2 and 3 of spades, then press Group.");
+    EXPECT_THAT(TappableCards(), ElementsAre("SPADES_ACE"));
+    EXPECT_FALSE(Item("openCard")->property("highlighted").toBool());
 }
 
 TEST_F(RummyTutorial, CanBeLeftWithACardInTheAir) {

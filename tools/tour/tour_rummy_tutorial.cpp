@@ -7,7 +7,8 @@ TEST_F(Tour, RummyTutorial) {
     WaitForScene("RummyTutorial");
     const auto step = [] { return RummyTutorialController::Instance->currentTutorialStep; };
     while (!Sees("complete")) {
-        WaitToSee("info");
+        // The opponent's turns run by themselves, and show in the picture of the step after them.
+        WaitFor([this] { return Sees("info") || Sees("pointer") || Sees("Next") || Sees("complete"); }, 20);
         const int shown = step();
         const QString name = QString("rummy-tutorial-%1").arg(shown, 2, 10, QChar('0'));
         Shot(name);

@@ -26,25 +26,26 @@ Scene {
                         + "|HEARTS CARD_2,HEARTS CARD_5,HEARTS CARD_10,HEARTS KING"
                         + "|DIAMONDS CARD_10,DIAMONDS KING|CLUBS CARD_2,CLUBS CARD_7"
         jokerCardStr: "HEARTS CARD_7"
+        // One for each step; the steps that only point have none.
         stepInfoMessage: [
             "You get 13 cards. Be the first to arrange them all into sequences and sets.",
             "Every turn begins with a draw. This ace fits your 2 and 3 of spades: tap the open pile.",
             "Tap the ace, 2 and 3 of spades, then press Group.",
             "A green label means that the group counts. Turn them all green to win.",
-            "You have no 9 of spades, but your 7 is wild. Tap the 8, 7, 10 and jack, then press Group.",
-            "Two sequences are made. The rest of your cards may be sets or more sequences.",
-            "Every turn ends with a discard. The 2 of hearts fits nothing: tap it, then press Discard.",
-            "Now it is Meera's turn. She too draws one card and discards one.",
-            "Her queen of clubs is no use to you. Tap the closed deck to draw a hidden card.",
             "",
-            "You drew a third king! Tap the three kings, then press Group.",
+            "Two sequences are made. The rest of your cards may be sets or more sequences.",
+            "",
+            "",
+            "",
+            "",
+            "",
             "Three groups are green. One more to go.",
-            "Keep your two 10s, which could become a set. Tap the 5 of hearts, then press Discard.",
-            "Meera's turn again. Watch what she discards: you may take it.",
+            "",
+            "",
             "The 10 of clubs is just what you need. Tap the open pile.",
             "Tap the three 10s, then press Group.",
             "Thirteen cards are in green groups, and one is left over.",
-            "Finish with the spare card: tap the 2 of clubs, then press Declare."
+            ""
         ]
         lstOfYellowDialogMessage: [
             YellowDialogMessage {

@@ -187,17 +187,16 @@ void RummyTutorialController::OnCardClick() {
     if (currentTutorialStep == 18) step18SubProcess();
 }
 
+// The open card may be taken as soon as the pile takes taps, before the step has pointed at it.
 void RummyTutorialController::OnDiscardPileClick() {
-    if (!_asking) return;
-    if (currentTutorialStep == 7) {
-        onDiscardCardForStep7();
-    } else if (currentTutorialStep == 13) {
-        onDiscardCardForStep13();
-    } else if (Step().kind == Kind::TakeOpenCard) {
+    if (Step().kind == Kind::TakeOpenCard) {
         cardImage->setEnabled(false);
         resetHighlightCard(cardImage);
-        stepChange();
+        return stepChange();
     }
+    if (!_asking) return;
+    if (currentTutorialStep == 7) onDiscardCardForStep7();
+    if (currentTutorialStep == 13) onDiscardCardForStep13();
 }
 
 void RummyTutorialController::OnCloseCardClick() {
@@ -286,7 +285,7 @@ QQuickItem* RummyTutorialController::OpponentSeat() const { return playerPlace[o
 
 void RummyTutorialController::ShowInfoPanel() {
     const QString text = stepInfoMessage.value(currentTutorialStep - 1);
-    if (text.isEmpty()) return;
+    if (!Step().info || text.isEmpty()) return;
     SetText(infoText, text);
     infoPanel->setVisible(true);
 }

@@ -13,6 +13,8 @@ struct TutorialStep {
     };
 
     Kind kind;
+    /// Whether the step's text shows above the hand. The other steps only point.
+    bool info = false;
     /// The cards to tap, in order, or the one that the opponent discards.
     QString cards = {};
     /// The hand once the open card has been taken, in a step that begins by taking it.
