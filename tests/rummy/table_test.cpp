@@ -2,9 +2,11 @@
 
 #include <QtTest/qtesttouch.h>
 
+#include "engine/stage.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "platform/game_server/sfs_client.h"
+#include "rummy/online/rummy_context_extensions.h"
 #include "rummy/seats/slots.h"
 #include "state/common_systems.h"
 #include "state/game_data.h"
@@ -509,6 +511,38 @@ TEST_F(RummyTable, SwitchingAndLeavingCostADropEach) {
     Wait(0.3);
     EXPECT_EQ(Winnings(), -80);
     EXPECT_EQ(Contexts::sharedInstance().rummy.count(), 0);
+}
+
+TEST_F(RummyTable, TheLeaveDialogSaysWhatLeavingCostsAtTheMomentOfYes) {
+    const QString free = "leaveDialog > You are not in a hand, so leaving costs nothing.";
+    const QString drop = "leaveDialog > Leaving during a hand counts as a drop.";
+    SignInAsGuest();
+    wallet = OwnAccount().wallets.Total();
+    me.Deal();
+    LobbyRoads::PlayRummyOnline(*this, 2);
+    WaitToSee("waiting");
+    Tap("leave");
+    EXPECT_TRUE(Sees(free));
+    Shot("rummy-leave-free");
+
+    // A deal that reaches the table after the words were drawn: Yes only brings the words up to date.
+    RummyEntity* room = Rummy::Table().roomEntity();
+    const QString waiting = room->gameState().value;
+    room->ReplaceGameState("Distribute");
+    Tap("Yes");
+    EXPECT_TRUE(Sees(drop));
+    EXPECT_EQ(Scenes::ActiveName(), "Rummy");
+    room->ReplaceGameState(waiting);
+    Frame();
+    EXPECT_TRUE(Sees(free));
+
+    // The hand is dealt behind the open dialog, and its words change with it.
+    WaitToSee(drop, 30);
+    Shot("rummy-leave-drop");
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    Wait(0.3);
+    EXPECT_EQ(Winnings(), -40);
 }
 
 TEST_F(RummyTable, APrivateTableIsJoinedByItsCodeAndWaitsForFriends) {

@@ -1,5 +1,6 @@
 import QtQuick
 import Zerinth.Foundation
+import Zerinth.Rummy
 
 // Leaving in mid-hand costs money, so one stray tap must not do it.
 Dialog {
@@ -11,12 +12,19 @@ Dialog {
     objectName: "leaveDialog"
     title: switching ? "Switch table?" : "Leave table?"
 
-    Label { width: parent.width; key: "Leaving during a hand counts as a drop."; centered: true; wrap: true }
+    Label {
+        width: parent.width
+        key: warning.message
+        centered: true
+        wrap: true
+
+        LeaveWarning { id: warning }
+    }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
 
         GameButton { width: 380; text: "No"; color: Theme.purple; onClicked: dialog.dismiss() }
-        GameButton { width: 380; text: "Yes"; color: Theme.red; silent: true; onClicked: dialog.confirmed() }
+        GameButton { width: 380; text: "Yes"; color: Theme.red; silent: true; onClicked: if (warning.Confirm()) dialog.confirmed() }
     }
 }

@@ -34,6 +34,13 @@ bool IsMyTurnArrangeCards(RummyContext& context) {
     return self && self->isTurnArrangeCards();
 }
 
+bool IsInHand(RummyContext& context) {
+    const RummyEntity* self = context.playerSelfEntity();
+    const bool dealt =
+        IsGameState(context, u"Distribute") || IsGameState(context, u"Running") || IsGameState(context, u"Declaring");
+    return dealt && self && self->isPlayerActive() && !self->isPlayerPack() && !self->isDeclared();
+}
+
 void ClearSelectedCards(RummyContext& context) { context.ReplaceSelectedCards({}); }
 
 void SetSelectedCard(RummyContext& context, CardView* cardView) { context.ReplaceSelectedCards({cardView}); }

@@ -18,6 +18,8 @@ int GetMyDropAmount(RummyContext& context);
 bool IsMyTurnAndCardNotRequested(RummyContext& context);
 bool IsMyTurnAndCardRequested(RummyContext& context);
 bool IsMyTurnArrangeCards(RummyContext& context);
+/// Dealt into the hand in play and still playing it, so that leaving would count as a drop.
+bool IsInHand(RummyContext& context);
 
 /// Raises the selection event even when nothing was selected; the action buttons refresh on it.
 void ClearSelectedCards(RummyContext& context);
