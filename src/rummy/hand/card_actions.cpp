@@ -20,7 +20,7 @@ constexpr const char* PromptTexts[] = {
     "You have no table. Tap Leave to go back to the lobby",
     "Tap a free seat to join the game",
     "Your turn: draw from the closed deck or the open pile",
-    "Pick a card to discard, or to declare with if your hand is complete",
+    "Select a card, then tap Discard, or Declare if your hand is complete",
     "Arrange your groups, then tap Confirm",
     "Group your cards, then tap Declare",
 };
