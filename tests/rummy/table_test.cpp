@@ -298,6 +298,40 @@ TEST_F(RummyTable, FourteenCardsStayReadableAndOnScreen) {
     }
 }
 
+TEST_F(RummyTable, TheHistoryDialogsCloseClearOfTheTablesButtons) {
+    Join();
+    // Six players, for the longest list of the last hand.
+    QString users;
+    for (int player = 0; player < 6; ++player) {
+        users += QString(R"(%1{"name":"P%2","point":"80","pl":160,"cards":"%3"})")
+                     .arg(player ? "," : "")
+                     .arg(player)
+                     .arg(Shorthand::Text(RummyPlayer::Hopeless));
+    }
+    SetRoom({{"lastHand", R"({"joker_card":"HEARTS CARD_7","users":[)" + users + "]}"}});
+    me.Draw();
+    me.DragTo("7C", "openPile");
+
+    const auto area = [](const QQuickItem* item) {
+        QRectF rect = item->mapRectToScene(item->boundingRect());
+        for (const QQuickItem* part : item->childItems()) rect |= part->mapRectToScene(part->boundingRect());
+        return rect;
+    };
+    for (const auto& [opener, dialog] :
+         {std::pair("openDiscards", "discardHistory"), {"openLastHand", "lastHand"}, {"openHistory", "handHistory"}}) {
+        Tap(opener);
+        Wait(0.6);
+        const QRectF close = area(Item(QString(dialog) + " > close"));
+        for (const char* button :
+             {"leave", "changeTable", "changeDealer", "openDiscards", "openLastHand", "openHistory"})
+            EXPECT_FALSE(close.intersects(area(Item(button)))) << dialog << " covers " << button;
+        Shot(QString("rummy-") + dialog);
+        Back();
+    }
+    Tap("openLastHand");
+    EXPECT_EQ(Items("lastHand > resultRow").size(), 6);
+}
+
 TEST_F(RummyTable, TheAlertTicksThroughTheSecondHalfOfTheLatestTurn) {
     Join();
     SetRoom({{"turnTime", 7}});

@@ -8,15 +8,16 @@ Dialog {
     title: "Discards"
     panelWidth: 1760
 
+    // Low enough for the close button to stay clear of the table's buttons, as in the other history dialogs.
     Item {
         width: parent.width
-        height: 660
+        height: 528
 
         DiscardHistoryManager {
             contentUsers: tabs
             contentCards: cards
             userToggleGroup: T.ButtonGroup {}
-            cardPrefab: HandCard { width: 130; height: 180 }
+            cardPrefab: HandCard { width: 108; height: 150 }
             userButtonPrefab: ChoiceToggle {
                 id: tab
 

@@ -9,9 +9,10 @@ Dialog {
 
     component Cell: Label { height: parent.height; size: Theme.small; fit: true }
 
+    // Low enough for the close button to stay clear of the table's buttons.
     Item {
         width: parent.width
-        height: 640
+        height: 528
 
         HandHistoryManager {
             content: list.container

@@ -8,7 +8,7 @@ ListRow {
     readonly property bool roomy: parent?.visibleChildren.length <= 3
 
     objectName: "resultRow"
-    height: roomy ? 176 : 126
+    height: roomy ? 168 : 126
     border.color: result.isWinner ? Theme.gold : Qt.lighter(Theme.surfaceLight, 1.3)
     border.width: result.isWinner ? 5 : 3
 
