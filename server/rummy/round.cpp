@@ -57,6 +57,7 @@ Refusal Round::Draw(int player, Pile pile) {
     drawer.hand.back().push_back(_lastDrawn);
     drawer.hasDrawn = true;
     drawer.missedTurns = 0;
+    drawer.missedLastTurn = false;
     _phase = Phase::Discard;
     return {};
 }
@@ -95,6 +96,7 @@ Refusal Round::Declare(int player, const Groups& hand) {
 
 Refusal Round::Drop(int player) {
     if (auto refusal = Expect(player, Phase::Draw)) return refusal;
+    _players[player].missedTurns = 0;
     Retire(player, Status::Dropped, DropPoints(player));
     return {};
 }
@@ -102,6 +104,7 @@ Refusal Round::Drop(int player) {
 void Round::TimeOut() {
     switch (_phase) {
         case Phase::Draw:
+            _players[_turn].missedLastTurn = true;
             if (++_players[_turn].missedTurns < kMostMissedTurns) return PassTurn();
             return Retire(_turn, Status::Dropped, kMiddleDropPoints);
         case Phase::Discard:

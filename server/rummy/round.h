@@ -31,7 +31,8 @@ public:
         Status status = Status::Playing;
         int points = 0;  ///< final once the player is no longer playing
         bool hasDrawn = false;
-        int missedTurns = 0;  ///< in a row
+        int missedTurns = 0;          ///< in a row, counting those of earlier hands
+        bool missedLastTurn = false;  ///< in this hand
     };
 
     /// The deal must be complete. `random` shuffles the open pile into a new stock.
@@ -59,6 +60,8 @@ public:
     /// Lays a hand down after another player's valid show.
     Refusal Declare(int player, const Groups& hand);
     Refusal Drop(int player);
+    /// The turns that the player let run out in a row before this hand.
+    void CarryMissedTurns(int player, int turns) { _players[player].missedTurns = turns; }
 
     /// Time has run out for whoever had to act. A drawn card is thrown back; cards due are laid down as they lie.
     void TimeOut();

@@ -82,6 +82,12 @@ void RummyTable::StartGame(const std::vector<Seat*>& players) {
         _options.deals.pop_front();
     }
     _round.emplace(deal.Completed(players.size(), GetClock().Random()), first, GetClock().Random());
+    for (int player = 0; const Entrant& entrant : _entrants) {
+        if (const auto missed = _missedTurns.find(entrant.account); missed != _missedTurns.end()) {
+            _round->CarryMissedTurns(player, missed->second);
+        }
+        ++player;
+    }
     _stage = Stage::Dealing;
     _timed.reset();
     _handId = kHandIdBase + Pot();
@@ -365,6 +371,12 @@ QString RummyTable::LastHand() const {
 void RummyTable::ClearHand() {
     _stageTimer.Cancel();
     _landing.Cancel();
+    // Those who have gone start afresh if they come back.
+    _missedTurns.clear();
+    for (int player = 0; const Entrant& entrant : _entrants) {
+        if (entrant.seat && _round) _missedTurns[entrant.account] = _round->Players()[player].missedTurns;
+        ++player;
+    }
     _round.reset();
     _entrants.clear();
     PublishAll();
@@ -385,7 +397,7 @@ QString RummyTable::LastAction(int player) const {
     if (state.status == Status::WrongShow) return "Wrong show";
     if (state.status == Status::Declared) return "Declared";
     if (_round->CurrentPhase() == Turn::Show && player == _round->Turn()) return "Showing";
-    return state.missedTurns > 0 ? "Missed turn" : "";
+    return state.missedLastTurn ? "Missed turn" : "";
 }
 
 std::vector<SFSVariable> RummyTable::IdleVariables(const Seat& seat) const {

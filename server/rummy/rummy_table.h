@@ -82,6 +82,8 @@ private:
     int _handId = 0;
     int _firstSlot = -1;
     std::map<AccountId, QJsonArray> _histories;
+    /// The turns that each person still seated let run out in a row, over the hands.
+    std::map<AccountId, int> _missedTurns;
     Timer _stageTimer;
     Timer _houseMove;
     Timer _landing;

@@ -256,6 +256,49 @@ TEST_F(RummyAtTable, TimeOutsThrowBackTheDrawnCardAndInTheEndTheSeat) {
     AwaitState(ann, "Stop");
 }
 
+TEST_F(RummyAtTable, MissedTurnsCountOverTheHandsUntilTheSeatIsLost) {
+    for (int hand = 0; hand < 3; ++hand)
+        server->rummy.deals.push_back(S::Deal({kFirstHand, kSecondHand}, "7D", "TC", "4S"));
+    Person& ann = Sit();
+    Person& bob = Sit();
+    SFSValue toldOfTimeout;
+    bob.line->on.userExitRoom.Add(bob.line, [&toldOfTimeout](const SFSRoom&, const SFSUser& user) {
+        toldOfTimeout = user.variables.Get("timeout");
+    });
+    // Ann plays a turn, so that Bob has one to miss, and then wins.
+    const auto annPassesTheTurn = [&] {
+        Send(ann, "request_card", {{"from", "Discard"}});
+        Send(ann, "discard_card", {{"card", S::Text("2C")}, {"cards", S::Text(kWinning)}});
+    };
+    const auto annWins = [&](const QString& pile, const QString& card) {
+        Send(ann, "request_card", {{"from", pile}});
+        Send(ann, "declare", {{"card", S::Text(card)}, {"cards", S::Text(kWinning)}});
+        Send(ann, "declare", {{"cards", S::Text(kWinning)}, {"confirm", true}});
+        Step(kTurnSeconds);
+        ASSERT_EQ(ann.State(), "Result");
+    };
+
+    AwaitState(ann, "Running");
+    annPassesTheTurn();
+    Step(kTurnSeconds);
+    EXPECT_EQ(ann.Of(bob, "lastAction"), "Missed turn");
+    annWins("Stock", "4S");
+
+    // Bob begins the next hand, and nothing shows that he missed a turn in the last.
+    AwaitState(ann, "Running", 30);
+    EXPECT_EQ(ann.Of(bob, "lastAction"), "");
+    Step(kTurnSeconds);
+    annWins("Discard", "2C");
+
+    const int before = Gain(bob);
+    AwaitState(ann, "Running", 30);
+    annPassesTheTurn();
+    Step(kTurnSeconds);
+    EXPECT_FALSE(bob.IsSeated());
+    EXPECT_EQ(toldOfTimeout, true);
+    EXPECT_EQ(Gain(bob) - before, -Rummy::kMiddleDropPoints * kPointValue);
+}
+
 TEST_F(RummyAtTable, ALeaverPaysADropAndHasTheRestBackAtOnce) {
     Person &ann = Sit(), &bob = Sit(), &cat = Sit();
     AwaitState(ann, "Distribute");
