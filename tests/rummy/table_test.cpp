@@ -506,6 +506,8 @@ TEST_F(RummyTable, ThreeMissedTurnsEndInTheLobby) {
     WaitToSee("Timeout", 100, 0.25);
     Tap("OK");
     WaitForScene("Dashboard");
+    // The server's "timeout" is the table's own business, and no player's.
+    EXPECT_THAT(log.filter("Unhandled"), IsEmpty());
 }
 
 TEST_F(RummyTable, SitsOutAndComesBack) {
