@@ -37,6 +37,7 @@ public:
     Store store;
     Identities identities;
     HttpServer http;
+    StandInProviders standIns;
     IdentityApi identityApi;
     Zone zone;
     Lobby lobby;

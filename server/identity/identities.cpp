@@ -17,11 +17,15 @@ QByteArray TokenHash(const QString& token) {
     return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
 }
 
-QByteArray PasswordHash(const QString& password, const QByteArray& salt) {
+}  // namespace
+
+QByteArray HashPassword(const QString& password, const QByteArray& salt) {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, 100000, 32);
 }
 
-}  // namespace
+Response Refusal(const char* code) {
+    return Response::Json({{"error", QJsonObject{{"code", 400}, {"message", code}}}}, 400);
+}
 
 QString NewSecret() {
     quint32 bits[8];
@@ -77,7 +81,7 @@ void Identities::Unlink(const QString& id, const QString& provider) {
 void Identities::SetPassword(const QString& id, const QString& password) {
     const QByteArray salt = NewSecret().toUtf8();
     _store.database.Change("UPDATE identities SET salt = ?, password_hash = ? WHERE id = ?",
-                           {salt, PasswordHash(password, salt), id});
+                           {salt, HashPassword(password, salt), id});
 }
 
 bool Identities::HasPassword(const QString& id, const QString& password) {
@@ -85,7 +89,7 @@ bool Identities::HasPassword(const QString& id, const QString& password) {
         "SELECT salt, password_hash FROM identities JOIN providers ON identity = id"
         " WHERE id = ? AND provider = 'password'",
         {id});
-    return row && PasswordHash(password, row->at(0).toByteArray()) == row->at(1).toByteArray();
+    return row && HashPassword(password, row->at(0).toByteArray()) == row->at(1).toByteArray();
 }
 
 QString Identities::Issue(const QString& id, TokenKind kind) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "server/rest/http_server.h"
 #include "server/settings.h"
 #include "server/store/accounts.h"
 
@@ -11,6 +12,10 @@ namespace Server {
 
 /// 256 random bits as text that is safe in an address.
 QString NewSecret();
+/// A salted, stretched hash, the only form in which a password is kept.
+QByteArray HashPassword(const QString& password, const QByteArray& salt);
+/// How the identity calls and the stand-in providers turn a call down: with the service's name for the reason.
+Response Refusal(const char* code);
 
 /// Someone who can sign in. An identity becomes a player when it gets an account.
 struct Identity {

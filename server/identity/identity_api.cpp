@@ -13,10 +13,6 @@ namespace {
 constexpr qint64 kCodeLifetime = 10 * 60 * 1000;
 constexpr int kCodeTries = 5;
 
-Response Refusal(const char* code) {
-    return Response::Json({{"error", QJsonObject{{"code", 400}, {"message", code}}}}, 400);
-}
-
 QJsonObject Describe(const Identity& identity) {
     QJsonObject user{{"localId", identity.id}};
     if (!identity.email.isEmpty()) user["email"] = identity.email;
@@ -30,8 +26,9 @@ QJsonObject Describe(const Identity& identity) {
 
 }  // namespace
 
-IdentityApi::IdentityApi(HttpServer& http, Store& store, Identities& identities, const Settings& settings)
-    : _store(store), _identities(identities), _settings(settings) {
+IdentityApi::IdentityApi(HttpServer& http, Store& store, Identities& identities, const StandInProviders& standIns,
+                         const Settings& settings)
+    : _store(store), _identities(identities), _standIns(standIns), _settings(settings) {
     const auto postWithKey = [&](const QString& path, HttpServer::Handler handler) {
         http.Post(path, [this, handler](const Request& request) {
             return request.query.Text("key") == _settings.apiKey ? handler(request) : Refusal("API_KEY_INVALID");
@@ -117,13 +114,9 @@ Response IdentityApi::SignInWithPhoneNumber(const QJsonObject& body) {
 Response IdentityApi::SignInWithIdp(const QJsonObject& body) {
     const Form form = Form::FromUrlEncoded(body["postBody"].toString().toUtf8());
     const QString provider = form.Text("providerId");
-    const QJsonObject person =
-        QJsonDocument::fromJson(form.Bytes(form.Contains("id_token") ? "id_token" : "access_token")).object();
-    if (!QStringList{"google.com", "facebook.com", "apple.com"}.contains(provider) ||
-        person["sub"].toString().isEmpty()) {
-        return Refusal("INVALID_IDP_RESPONSE");
-    }
-    return Admit(body, provider, person["sub"].toString(), person["email"].toString(), person["name"].toString());
+    const auto person = _standIns.Verify(provider, form.Bytes(form.Contains("id_token") ? "id_token" : "access_token"));
+    if (!person) return Refusal("INVALID_IDP_RESPONSE");
+    return Admit(body, provider, person->email, person->email, person->name);
 }
 
 Response IdentityApi::SignInWithPassword(const QJsonObject& body) {

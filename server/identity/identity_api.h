@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "server/identity/identities.h"
+#include "server/identity/stand_in_providers.h"
 #include "server/rest/http_server.h"
 
 namespace Server {
 
-/// The identity service's calls, token refresh and remote configuration. The providers are stand-ins: a credential is
-/// a JSON text that names the person, and is believed.
+/// The identity service's calls, token refresh and remote configuration. A provider's credential is taken only when
+/// it is an assertion of the stand-in providers.
 class IdentityApi {
 public:
-    IdentityApi(HttpServer& http, Store& store, Identities& identities, const Settings& settings);
+    IdentityApi(HttpServer& http, Store& store, Identities& identities, const StandInProviders& standIns,
+                const Settings& settings);
 
     /// Stands in for the text message.
     std::function<void(const QString& phoneNumber, const QString& code)> onPhoneCode;
@@ -49,6 +51,7 @@ private:
 
     Store& _store;
     Identities& _identities;
+    const StandInProviders& _standIns;
     const Settings& _settings;
     std::vector<PhoneCode> _phoneCodes;
 };

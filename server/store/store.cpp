@@ -13,6 +13,9 @@ constexpr const char* kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS providers (
         provider TEXT NOT NULL, subject TEXT NOT NULL, identity TEXT NOT NULL REFERENCES identities,
         PRIMARY KEY (provider, subject), UNIQUE (identity, provider)))",
+    R"(CREATE TABLE IF NOT EXISTS stand_in_accounts (
+        provider TEXT NOT NULL, email TEXT NOT NULL, salt BLOB NOT NULL, password_hash BLOB NOT NULL,
+        PRIMARY KEY (provider, email)))",
     R"(CREATE TABLE IF NOT EXISTS tokens (
         hash BLOB PRIMARY KEY, refresh INTEGER NOT NULL, identity TEXT NOT NULL REFERENCES identities,
         expires_at INTEGER NOT NULL))",

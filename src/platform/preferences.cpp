@@ -48,6 +48,8 @@ void Preferences::Open(const QString& path) {
     values = document.object();
 }
 
+QString Preferences::Path() { return filePath; }
+
 bool Preferences::HasKey(const QString& key) { return values.contains(key); }
 int Preferences::GetInt(const QString& key, int fallback) { return values.value(key).toInt(fallback); }
 float Preferences::GetFloat(const QString& key, float fallback) { return values.value(key).toDouble(fallback); }

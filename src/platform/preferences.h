@@ -8,6 +8,8 @@ namespace Preferences {
 
 /// Starts on this file; a damaged one is kept beside it as "<path>.damaged". With no path, nothing is stored.
 void Open(const QString& path = {});
+/// The file in use, or an empty text.
+QString Path();
 
 bool HasKey(const QString& key);
 int GetInt(const QString& key, int fallback = 0);

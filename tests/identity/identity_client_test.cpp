@@ -81,12 +81,30 @@ protected:
         UseService(address);
     }
 
-    Credential Person(const QString& providerId) const {
+    /// A service that is not ours takes a plain claim. Ours takes only what its stand-in provider vouches for.
+    Credential Person(const QString& providerId) {
         const QString subject = providerId + digits;
         const QJsonObject person{{"sub", subject}, {"email", subject + "@example.com"}, {"name", "Asha & Co"}};
-        const QString token = QJsonDocument(person).toJson(QJsonDocument::Compact);
+        const QString token = server ? Vouch(providerId, person) : QJsonDocument(person).toJson(QJsonDocument::Compact);
         return providerId == ProviderId::Facebook ? Credential::OAuth(providerId, {}, token)
                                                   : Credential::OAuth(providerId, token, {});
+    }
+
+    /// The stand-in provider's assertion for the person, who sets a password at the first sign-in.
+    QString Vouch(const QString& providerId, const QJsonObject& person) {
+        QString assertion;
+        for (const bool newAccount : {true, false}) {
+            const QJsonObject signIn{{"providerId", providerId},
+                                     {"email", person["email"]},
+                                     {"name", person["name"]},
+                                     {"password", "open sesame"},
+                                     {"newAccount", newAccount}};
+            Http::PostJson(&owner, {address + "/stand-in/v1/accounts:signIn"}, signIn,
+                           [&](const auto& reply) { assertion = Json::Document(reply.body)["assertion"].toString(); });
+            Settle();
+            if (!assertion.isEmpty()) break;
+        }
+        return assertion;
     }
 
     Credential PhoneCode(const QString& number) {

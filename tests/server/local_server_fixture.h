@@ -66,7 +66,7 @@ protected:
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         loop.exec();
-        Settle();
+        if (server) Settle();
         return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(), reply->url(),
                 reply->rawHeaderPairs()};
     }
@@ -95,9 +95,24 @@ protected:
         return Await(network.post(To(path, {}, "application/json"), QJsonDocument(body).toJson()));
     }
 
-    static QJsonObject Credential(const QString& provider, const QString& subject, const QString& email = {}) {
-        const QByteArray person = QJsonDocument(QJsonObject{{"sub", subject}, {"email", email}}).toJson();
-        return {{"postBody", "providerId=" + provider + "&id_token=" + person.toPercentEncoding()}};
+    /// Signs in at the stand-in provider, which answers with an "assertion".
+    Reply StandIn(const QString& provider, const QString& email, const QString& password, bool newAccount = false) {
+        const QJsonObject body{
+            {"providerId", provider}, {"email", email}, {"password", password}, {"newAccount", newAccount}};
+        return Await(
+            network.post(To("/stand-in/v1/accounts:signIn", {}, "application/json"), QJsonDocument(body).toJson()));
+    }
+
+    /// The body of signInWithIdp for a provider's token.
+    static QJsonObject Idp(const QString& provider, const QByteArray& token) {
+        return {{"postBody", "providerId=" + provider + "&id_token=" + token.toPercentEncoding()}};
+    }
+
+    /// The body for the person whom the stand-in provider knows by this e-mail, who is made at first sight.
+    QJsonObject Credential(const QString& provider, const QString& email) {
+        Reply reply = StandIn(provider, email, "open sesame", true);
+        if (reply.Refusal() == "EMAIL_EXISTS") reply = StandIn(provider, email, "open sesame");
+        return Idp(provider, reply["assertion"].toString().toUtf8());
     }
 
     Player Guest() {

@@ -36,6 +36,7 @@ TEST_F(SignInTest, AGuestKeepsTheAccountAcrossARestartAndTheDataHoldsNoSecret) {
     const Reply first = Post("/api/firebase_login", token);
     ASSERT_EQ(first.Status(), 1);
     Identify("signUp", {{"email", "a@b.in"}, {"password", "open sesame"}});
+    StandIn("apple.com", "a@b.in", "close sesame", true);
 
     QByteArray stored;
     for (QDirIterator files(folder.path(), QDir::Files); files.hasNext();) {
@@ -45,7 +46,7 @@ TEST_F(SignInTest, AGuestKeepsTheAccountAcrossARestartAndTheDataHoldsNoSecret) {
         stored += file.readAll();
     }
     EXPECT_TRUE(stored.contains("a@b.in"));
-    for (const QString& secret : {token, refreshToken, QString("open sesame")}) {
+    for (const QString& secret : {token, refreshToken, QString("open sesame"), QString("close sesame")}) {
         EXPECT_FALSE(stored.contains(secret.toUtf8()));
     }
 
@@ -55,6 +56,7 @@ TEST_F(SignInTest, AGuestKeepsTheAccountAcrossARestartAndTheDataHoldsNoSecret) {
     EXPECT_EQ(WalletsOf(again), Wallets{1000});
     EXPECT_EQ(Identify("signInWithPassword", {{"email", "a@b.in"}, {"password", "open sesame"}}).httpStatus, 200);
     EXPECT_EQ(Identify("signInWithPassword", {{"email", "a@b.in"}, {"password", "x"}}).Refusal(), "INVALID_PASSWORD");
+    EXPECT_EQ(StandIn("apple.com", "a@b.in", "close sesame").httpStatus, 200);
 }
 
 TEST_F(SignInTest, TokensExpireAndServeOnlyTheirOwnPurpose) {
@@ -107,23 +109,68 @@ TEST_F(SignInTest, APhoneCodeWorksOnceAndCannotBeGuessed) {
     EXPECT_EQ(Identify("sendVerificationCode", {{"phoneNumber", "+91abc"}}).Refusal(), "INVALID_PHONE_NUMBER");
 }
 
+TEST_F(SignInTest, AProviderVouchesOnlyForWhoeverHasThePasswordOfTheAccount) {
+    EXPECT_EQ(StandIn("google.com", "Asha@B.in ", "12345", true).Refusal(), "WEAK_PASSWORD");
+    EXPECT_EQ(StandIn("google.com", "asha", "open sesame", true).Refusal(), "INVALID_EMAIL");
+    EXPECT_EQ(StandIn("google.com", "asha@b.in", "open sesame").Refusal(), "EMAIL_NOT_FOUND");
+    const QByteArray assertion =
+        StandIn("google.com", "Asha@B.in ", "open sesame", true)["assertion"].toString().toUtf8();
+    const Reply asha = Identify("signInWithIdp", Idp("google.com", assertion));
+    ASSERT_EQ(asha["email"], "asha@b.in");
+    const auto isRegistered = [&](const QString& provider, const QString& email) {
+        const QJsonObject body{{"providerId", provider}, {"email", email}};
+        return Await(network.post(To("/stand-in/v1/accounts:lookup", {}, "application/json"),
+                                  QJsonDocument(body).toJson()))["registered"];
+    };
+    EXPECT_EQ(isRegistered("google.com", "ASHA@b.in"), true);
+    EXPECT_EQ(isRegistered("facebook.com", "asha@b.in"), false);
+
+    // Someone who knows her e-mail address, but not her password.
+    EXPECT_EQ(StandIn("google.com", "asha@b.in", "open sesame!").Refusal(), "INVALID_PASSWORD");
+    EXPECT_EQ(StandIn("google.com", "asha@b.in", "their own", true).Refusal(), "EMAIL_EXISTS");
+    const QByteArray claim = QJsonDocument(QJsonObject{{"sub", "asha@b.in"}, {"email", "asha@b.in"}}).toJson();
+    const auto encode = [](const QByteArray& bytes) {
+        return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    QList<QByteArray> ravis =
+        StandIn("google.com", "ravi@b.in", "sesame", true)["assertion"].toString().toUtf8().split('.');
+    ravis[1] = encode(QByteArray::fromBase64(ravis[1], QByteArray::Base64UrlEncoding).replace("ravi@", "asha@"));
+    const QByteArray unsigned_ = encode(R"({"alg":"none"})") + '.' + assertion.split('.')[1] + '.';
+    const std::pair<const char*, QJsonObject> forgeries[] = {
+        {"a claim of her identity", Idp("google.com", claim)},
+        {"another's assertion, renamed", Idp("google.com", ravis.join('.'))},
+        {"her assertion, unsigned", Idp("google.com", unsigned_)},
+        {"her assertion for another provider", Idp("facebook.com", assertion)},
+        {"her assertion for no provider", Idp("password", assertion)},
+    };
+    for (const auto& [forgery, body] : forgeries) {
+        const Reply reply = Identify("signInWithIdp", body);
+        EXPECT_EQ(reply.Refusal(), "INVALID_IDP_RESPONSE") << forgery;
+        EXPECT_NE(reply["localId"], asha["localId"]) << forgery;
+    }
+
+    const QByteArray again = StandIn("google.com", "asha@b.in", "open sesame")["assertion"].toString().toUtf8();
+    EXPECT_EQ(Identify("signInWithIdp", Idp("google.com", again))["localId"], asha["localId"]);
+    Step(300);
+    EXPECT_EQ(Identify("signInWithIdp", Idp("google.com", again)).Refusal(), "INVALID_IDP_RESPONSE");
+}
+
 TEST_F(SignInTest, LinkingKeepsTheAccountAndNeverTakesAnothersCredential) {
     const Player guest = Guest(), other = Guest();
     const auto link = [&](const QString& token, QJsonObject body) {
         body["idToken"] = token;
         return Identify("signInWithIdp", body);
     };
-    const QJsonObject facebook = Credential("facebook.com", "f1", "asha@b.in");
+    const QJsonObject facebook = Credential("facebook.com", "asha@b.in");
     EXPECT_EQ(link("forged", facebook).Refusal(), "INVALID_ID_TOKEN");
     EXPECT_EQ(link(guest.token, facebook).httpStatus, 200);
     const QString token = Identify("signInWithIdp", facebook)["idToken"].toString();
     EXPECT_EQ(Post("/api/firebase_login", token)["data"].toInt(), guest.id);
 
-    const QJsonObject sameEmail = Credential("google.com", "g1", "asha@b.in");
+    const QJsonObject sameEmail = Credential("google.com", "asha@b.in");
     EXPECT_EQ(link(other.token, facebook).Refusal(), "FEDERATED_USER_ID_ALREADY_LINKED");
     EXPECT_EQ(link(other.token, sameEmail).Refusal(), "EMAIL_EXISTS");
     EXPECT_TRUE(Identify("signInWithIdp", sameEmail)["idToken"].isUndefined());
-    EXPECT_EQ(Identify("signInWithIdp", Credential("password", "asha@b.in")).Refusal(), "INVALID_IDP_RESPONSE");
 
     Identify("update", {{"idToken", token}, {"deleteProvider", QJsonArray{"facebook.com"}}});
     EXPECT_TRUE(Identify("lookup", {{"idToken", token}})["users"][0]["providerUserInfo"].isUndefined());
@@ -132,7 +179,7 @@ TEST_F(SignInTest, LinkingKeepsTheAccountAndNeverTakesAnothersCredential) {
 TEST_F(SignInTest, AProviderIdentitySignsUpAndAReferralPaysBothSidesOnce) {
     const Player referrer = Guest();
     const QString code = server->store.accounts.Find(referrer.id)->referralCode;
-    const QString token = Identify("signInWithIdp", Credential("google.com", "g1"))["idToken"].toString();
+    const QString token = Identify("signInWithIdp", Credential("google.com", "g1@b.in"))["idToken"].toString();
 
     EXPECT_EQ(SignUp(token, "not an address", "9876543210").Status(), 0);
     EXPECT_EQ(SignUp(token, "a@b.in", "12345").Status(), 0);

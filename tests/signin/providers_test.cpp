@@ -3,6 +3,7 @@
 #include "foundation/profile/profile_data.h"
 #include "platform/settings.h"
 #include "sign_in_test.h"
+#include "signin/desktop/stand_ins.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(Providers, ANewIdentitySignsUpAndIsKnownNextTime) {
     Start();
     AcceptDisclaimers();
     ContinueWith("Google");
-    WaitToSee("signUp > email > player@google.example");
+    WaitToSee("signUp > email > " + ConsentPrompt::DefaultEmail("Google"));
     Tap("Create account");
     EXPECT_EQ(TextOf("info"), "Please check the entered data");
     Type("signUp > mobile", "9876543210");
@@ -177,9 +178,10 @@ TEST_F(Providers, TheSignUpFormSurvivesFailuresAndCancellingItSignsOut) {
     Tap("Create account");
     WaitToSee("alert > Try tomorrow");
     EXPECT_EQ(calls.at(0).body,
-              "email=player%40apple.example&mobile_no=9876543210&name=Asha&app_version=1&referral_code=&username=Asha&"
-              "platform=Android&device_id=0123456789abcdef&fcm_token=&deviceName=Test%20phone&deviceModel=Model%20T&"
-              "os=Test%20OS%201&processorType=arm64&systemMemorySize=4096");
+              "email=" + QUrl::toPercentEncoding(ConsentPrompt::DefaultEmail("Apple")) +
+                  "&mobile_no=9876543210&name=Asha&app_version=1&referral_code=&username=Asha&platform=Android&"
+                  "device_id=0123456789abcdef&fcm_token=&deviceName=Test%20phone&deviceModel=Model%20T&"
+                  "os=Test%20OS%201&processorType=arm64&systemMemorySize=4096");
     Tap("OK");
 
     server->http.overrides["/api/firebase_signup"] = Reply("", 500);
@@ -208,6 +210,53 @@ TEST_F(Providers, CancellingAProviderLeavesAUsableScreen) {
     EXPECT_FALSE(Sees("Apple"));
 }
 
+TEST_F(Providers, TwoProfilesThatTakeWhatTheStandInOffersAreTwoPeople) {
+    const auto offered = [this] { return Item("consent > email")->property("text").toString(); };
+    Start();
+    AcceptDisclaimers();
+    Tap("Google");
+    const QString asha = offered();
+    Tap("consent > Continue");
+    WaitToSee("passwordPanel > Set a password");
+    Type("passwordPanel > password", "12345");
+    Tap("passwordPanel > Continue");
+    WaitToSee("passwordPanel > Use at least 6 characters.");
+    Type("passwordPanel > password", "open sesame");
+    Tap("passwordPanel > Continue");
+    WaitToSee("signUp");
+    const QString ashasIdentity = Auth().CurrentUser()->userId;
+
+    profile = "ravi";
+    Start();
+    AcceptDisclaimers();
+    Tap("Google");
+    EXPECT_NE(offered(), asha);
+    ContinueAsOffered("ravi's own");
+    WaitToSee("signUp");
+    EXPECT_NE(Auth().CurrentUser()->userId, ashasIdentity);
+
+    Tap("signUp > close");
+    Tap("Google");
+    Type("consent > email", asha.toUpper());
+    Tap("consent > Continue");
+    WaitToSee("passwordPanel > Enter your password");
+    EXPECT_EQ(TextOf("passwordPanel > account"), asha);
+    for (const char* guess : {"open sesame!", "ravi's own"}) {
+        Type("passwordPanel > password", guess);
+        Tap("passwordPanel > Continue");
+        WaitToSee("passwordPanel > Wrong password. Try again.");
+        EXPECT_EQ(Item("passwordPanel > password")->property("text"), "");
+    }
+    Back();
+    EXPECT_TRUE(Sees("consent") && !Sees("passwordPanel"));
+    Type("consent > email", "asha");
+    Tap("consent > Continue");
+    WaitToSee("consent > Enter a valid e-mail address.");
+    Tap("consent > Cancel");
+    EXPECT_TRUE(CanTap("guest"));
+    EXPECT_FALSE(Auth().CurrentUser());
+}
+
 TEST_F(Providers, ALinkToSomeoneElsesIdentityFailsAndKeepsThePlayer) {
     Start();
     ContinueWith("Apple");
@@ -218,7 +267,7 @@ TEST_F(Providers, ALinkToSomeoneElsesIdentityFailsAndKeepsThePlayer) {
     AuthManager::OnAccountLinkFailEvent.Add(&Stage::Instance(), [&] { ++failures; });
 
     Auth().LinkWithApple();
-    Tap("consent > Continue");
+    ContinueAsOffered();
     WaitToSee("toast > Link Account encountered an error.");
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(Sees("loading"));
@@ -238,7 +287,7 @@ TEST_F(Providers, AKeptCredentialLinksAtTheSecondAttemptAndCanBeUnlinked) {
     SignInAsGuest();
     server->http.overrides["/identitytoolkit.googleapis.com/v1/accounts:signInWithIdp"] = Reply("", 503);
     Auth().LinkFacebook();
-    Tap("consent > Continue");
+    ContinueAsOffered();
     WaitToSee("toast > Link Account encountered an error.");
 
     server->http.overrides.clear();

@@ -229,7 +229,7 @@ TEST_F(Road, LogoutLeavesNothingOfThePlayerEvenAfterALink) {
     const auto first = OwnAccount().id;
     Preferences::SetInt("Language", 0);
     Auth().LinkFacebook();
-    Tap("consent > Continue");
+    ContinueAsOffered();
     WaitFor([] { return Auth().HasFacebookProvider(); });
     EXPECT_FALSE(Sees("loading"));
 

@@ -25,7 +25,7 @@ protected:
     void ContinueWith(const QString& provider) {
         AcceptDisclaimers();
         Tap(provider);
-        Tap("consent > Continue");
+        ContinueAsOffered();
     }
 
     /// The sign-in has ended with this toast, and the player can try again.

@@ -145,7 +145,7 @@ void Driver::Launch() {
     if (QFile file(blank); file.open(QIODevice::WriteOnly)) file.write("import Zerinth.Foundation\nScene {}\n");
 
     _app.reset();
-    _app = std::make_unique<App>(App::Options{folder.filePath("preferences.json"),
+    _app = std::make_unique<App>(App::Options{folder.filePath(profile + ".json"),
                                               windowSize,
                                               windowSize.transposed(),
                                               {{"Blank", QUrl::fromLocalFile(blank)}}});
@@ -185,6 +185,14 @@ void Driver::AcceptDisclaimers() {
     for (const char* toggle : {"ofAge", "lawful"}) {
         if (!IsOn(Item(toggle))) Tap(toggle);
     }
+}
+
+void Driver::ContinueAsOffered(const QString& password) {
+    Tap("consent > Continue");
+    WaitToSee("passwordPanel");
+    Type("passwordPanel > password", password);
+    Tap("passwordPanel > Continue");
+    WaitFor([this] { return !Sees("passwordPanel"); });
 }
 
 Server::Account Driver::OwnAccount() const {

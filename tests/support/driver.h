@@ -39,6 +39,9 @@ public:
     void SignInAsGuest(const QString& name = "Asha");
     /// Ticks whichever of the sign-in screen's two disclaimers is not ticked yet.
     void AcceptDisclaimers();
+    /// Goes on from the stand-in provider's prompt as the identity that it offers, with this password, which the first
+    /// sign-in sets.
+    void ContinueAsOffered(const QString& password = "open sesame");
     /// The signed-in player's account, as the server has it now.
     Server::Account OwnAccount() const;
     /// The same player in the zone, to send responses to.
@@ -102,6 +105,8 @@ public:
     static inline QSize windowSize;
 
     QTemporaryDir folder;
+    /// The name of the preferences file in `folder`: another one is another profile, as if of another person.
+    QString profile = "preferences";
     /// Reset it to kill the server.
     std::unique_ptr<Server::LocalServer> server;
     std::shared_ptr<FakeDevice> device;

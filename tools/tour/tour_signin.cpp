@@ -12,7 +12,25 @@ TEST_F(Tour, SignInAndSignUp) {
     Tap("lawful");
     Tap("Google");
     Shot("signin-consent");
-    Tap("Cancel");
+    Tap("consent > Continue");
+    WaitToSee("passwordPanel > Set a password");
+    Type("passwordPanel > password", "12345");
+    Tap("passwordPanel > Continue");
+    WaitToSee("passwordPanel > Use at least 6 characters.");
+    Shot("signin-set-password");
+    Type("passwordPanel > password", "open sesame");
+    Tap("passwordPanel > Continue");
+    Tap("signUp > close");
+
+    Tap("Google");
+    Tap("consent > Continue");
+    WaitToSee("passwordPanel > Enter your password");
+    Type("passwordPanel > password", "open sesame!");
+    Tap("passwordPanel > Continue");
+    WaitToSee("passwordPanel > Wrong password. Try again.");
+    Shot("signin-enter-password");
+    Tap("passwordPanel > Back");
+    Tap("consent > Cancel");
 
     Tap("Phone");
     Type("phoneNumber", "9876543210");

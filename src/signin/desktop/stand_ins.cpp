@@ -1,5 +1,7 @@
 #include "signin/desktop/stand_ins.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,6 +9,10 @@
 #include "engine/frame_clock.h"
 #include "engine/widgets.h"
 #include "foundation/kit/ui_kit.h"
+#include "platform/http.h"
+#include "platform/identity/identity_client.h"
+#include "platform/json.h"
+#include "platform/preferences.h"
 #include "platform/settings.h"
 
 namespace {
@@ -16,25 +22,124 @@ QString ToText(const QJsonObject& object) { return QJsonDocument(object).toJson(
 }  // namespace
 
 void ConsentPrompt::Ask(QObject* owner, const QString& provider, ProviderLogin::Callback done) {
+    static const QMap<QString, QString> providerIds{
+        {"Google", ProviderId::Google}, {"Facebook", ProviderId::Facebook}, {"Apple", ProviderId::Apple}};
     ConsentPrompt& prompt = *_instance;
     prompt._owner = owner;
     prompt._done = std::move(done);
+    prompt._providerId = providerIds.value(provider);
+    ++prompt._attempt;
+    prompt.SetBusy(false);
     prompt.panel->setProperty("title", provider);
     SetText(prompt.nameInput, provider + " Player");
-    SetText(prompt.emailInput, "player@" + provider.toLower() + ".example");
+    SetText(prompt.emailInput, DefaultEmail(provider));
+    prompt.emailProblem->setProperty("key", "");
+    prompt.passwordPanel->setVisible(false);
     prompt.panel->setVisible(true);
 }
 
+QString ConsentPrompt::DefaultEmail(const QString& provider) {
+    const QFileInfo preferences(Preferences::Path());
+    const QString profile = preferences.completeBaseName().toLower();
+    const QByteArray tag =
+        QCryptographicHash::hash(preferences.absoluteFilePath().toUtf8(), QCryptographicHash::Sha256);
+    return (profile.isEmpty() || profile == "default" ? "player" : profile) + '.' + tag.toHex().left(6) + '@' +
+           provider.toLower() + ".example";
+}
+
 void ConsentPrompt::Continue() {
-    const QString email = Text(emailInput).trimmed().toLower();
-    Finish({.outcome = ProviderLogin::Outcome::Succeeded,
-            .token = ToText({{"sub", email}, {"email", email}, {"name", Text(nameInput).trimmed()}}),
-            .userId = email});
+    _email = Text(emailInput).trimmed().toLower();
+    if (!_email.contains('@') || _email.contains(' ')) return Refused("INVALID_EMAIL");
+    emailProblem->setProperty("key", "");
+    Call("lookup", {}, [this](const QJsonObject& reply) { AskForPassword(!reply["registered"].toBool()); });
+}
+
+void ConsentPrompt::AskForPassword(bool isNewAccount) {
+    _isNewAccount = isNewAccount;
+    passwordPanel->setProperty("title", isNewAccount ? "Set a password" : "Enter your password");
+    passwordNote->setProperty("key", isNewAccount ? "This e-mail is new here. Choose a password of at least 6 "
+                                                    "characters: you will need it at every sign-in."
+                                                  : "Type the password that you chose for this e-mail.");
+    SetText(accountText, _email);
+    SetText(passwordInput, "");
+    passwordProblem->setProperty("key", "");
+    panel->setVisible(false);
+    passwordPanel->setVisible(true);
+}
+
+void ConsentPrompt::SubmitPassword() {
+    const QJsonObject body{
+        {"name", Text(nameInput).trimmed()}, {"password", Text(passwordInput)}, {"newAccount", _isNewAccount}};
+    Call("signIn", body, [this](const QJsonObject& reply) {
+        Finish(
+            {.outcome = ProviderLogin::Outcome::Succeeded, .token = reply["assertion"].toString(), .userId = _email});
+    });
+}
+
+void ConsentPrompt::Back() {
+    // An answer still to come is for the password that the player has turned away from.
+    ++_attempt;
+    SetBusy(false);
+    SetText(passwordInput, "");
+    passwordPanel->setVisible(false);
+    panel->setVisible(true);
 }
 
 void ConsentPrompt::Cancel() { Finish({.outcome = ProviderLogin::Outcome::Cancelled, .error = "You cancelled login"}); }
 
+void ConsentPrompt::Call(const QString& operation, QJsonObject body, Answer answered) {
+    body["providerId"] = _providerId;
+    body["email"] = _email;
+    // The stand-in provider lives beside the identity service, the only one that takes its assertions.
+    const QUrl url = QUrl(Settings::Text("identity.url")).resolved(QUrl("/stand-in/v1/accounts:" + operation));
+    SetBusy(true);
+    Http::PostJson(this, {url}, body, [this, answered, attempt = _attempt](const Http::Response& response) {
+        if (attempt != _attempt || !_done) return;
+        SetBusy(false);
+        const QJsonValue reply = Json::Document(response.body);
+        if (const QString refusal = reply["error"]["message"].toString(); !refusal.isEmpty()) return Refused(refusal);
+        if (!response.Succeeded() || !reply.isObject()) {
+            return Finish({.outcome = ProviderLogin::Outcome::Failed, .error = "The sign-in service did not answer."});
+        }
+        answered(reply.toObject());
+    });
+}
+
+void ConsentPrompt::Refused(const QString& reason) {
+    struct Problem {
+        QString text;
+        /// Whether the account has a password already, when the refusal tells.
+        std::optional<bool> hasPassword;
+    };
+    static const QMap<QString, Problem> problems{
+        {"WEAK_PASSWORD", {"Use at least 6 characters."}},
+        {"INVALID_PASSWORD", {"Wrong password. Try again."}},
+        {"EMAIL_EXISTS", {"This e-mail has a password already. Type it.", true}},
+        {"EMAIL_NOT_FOUND", {"This e-mail has no password yet. Choose one.", false}},
+    };
+    if (reason == "INVALID_EMAIL") {
+        if (passwordPanel->isVisible()) Back();
+        emailProblem->setProperty("key", "Enter a valid e-mail address.");
+        return;
+    }
+    if (!problems.contains(reason)) {
+        return Finish({.outcome = ProviderLogin::Outcome::Failed, .error = "The sign-in service refused: " + reason});
+    }
+    const Problem& problem = problems[reason];
+    if (problem.hasPassword) AskForPassword(!*problem.hasPassword);
+    SetText(passwordInput, "");
+    passwordProblem->setProperty("key", problem.text);
+}
+
+void ConsentPrompt::SetBusy(bool busy) {
+    if (std::exchange(_busy, busy) != busy) Q_EMIT busyChanged();
+}
+
 void ConsentPrompt::Finish(const ProviderLogin& login) {
+    ++_attempt;
+    SetBusy(false);
+    SetText(passwordInput, "");
+    passwordPanel->setVisible(false);
     panel->setVisible(false);
     if (const auto done = std::exchange(_done, {}); done && _owner) done(login);
 }
