@@ -6,7 +6,7 @@ LocalServer::LocalServer(const Settings& initial)
     : settings(initial),
       store(settings.dataFolder),
       identities(store, settings),
-      http(settings.httpPort),
+      http(settings.httpPort, settings.largestBody),
       standIns(http, store),
       identityApi(http, store, identities, standIns, settings),
       zone(clock, {.name = settings.zone}),

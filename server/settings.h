@@ -16,6 +16,8 @@ struct Settings {
     quint16 gamePort = 0;
     quint16 httpPort = 0;
     QString zone = "Zerinth";
+    /// In bytes. A request with a larger body is refused before the body is read.
+    qint64 largestBody = 4 << 20;
 
     QString projectId = "demo-zerinth";
     QString apiKey = "local-key";

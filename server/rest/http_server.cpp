@@ -5,6 +5,7 @@
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <list>
 
@@ -76,6 +77,152 @@ Response Response::Json(const QJsonObject& object, int status) {
 
 Response Response::Html(const QString& page, int status) { return {status, page.toUtf8(), "text/html; charset=utf-8"}; }
 
+namespace {
+
+/// Reads the head of each request on a connection before Qt's parser takes it, and answers a body that is over the
+/// limit, or whose length is not given, with a refusal before any of it is kept. The guard sees every byte once: at
+/// each readyRead, what is new is what lies beyond the bytes that the parser left unread after the one before.
+class BodyGuard : public QObject {
+public:
+    BodyGuard(QTcpSocket* socket, qint64 largestBody) : QObject(socket), _socket(socket), _largestBody(largestBody) {
+        connect(socket, &QTcpSocket::readyRead, this, &BodyGuard::BeforeParser);
+    }
+
+    /// Once the parser has connected to the socket.
+    void Arm() {
+        connect(_socket, &QTcpSocket::readyRead, this, [this] { _unread = _socket->bytesAvailable(); });
+    }
+
+private:
+    static constexpr qsizetype kLongestHead = 64 << 10;
+
+    void BeforeParser() {
+        const qint64 available = _socket->bytesAvailable();
+        const QByteArray bytes = _socket->peek(available);
+        qsizetype at = std::min<qint64>(_unread, bytes.size());
+        while (at < bytes.size() && !_refused) at = _bodyLeft > 0 ? SkipBody(bytes, at) : ReadHead(bytes, at);
+        if (!_refused) return;
+
+        // What follows the refused head is the start of its body. The parser, cut off, reads no more of the
+        // connection, and keeps nothing of what it read of the request.
+        _dropLeft -= bytes.size() - at;
+        disconnect(_socket, &QTcpSocket::readyRead, nullptr, nullptr);
+        connect(_socket, &QTcpSocket::readyRead, this, &BodyGuard::Drop);
+        if (_socket->isTransactionStarted()) _socket->commitTransaction();
+        _socket->skip(available);
+        if (_dropLeft <= 0) _socket->disconnectFromHost();
+    }
+
+    void Drop() {
+        const qint64 available = _socket->bytesAvailable();
+        _dropLeft -= available;
+        _socket->skip(available);
+        if (_dropLeft <= 0) _socket->disconnectFromHost();
+    }
+
+    qsizetype SkipBody(const QByteArray& bytes, qsizetype at) {
+        const qsizetype count = std::min<qint64>(_bodyLeft, bytes.size() - at);
+        _bodyLeft -= count;
+        return at + count;
+    }
+
+    qsizetype ReadHead(const QByteArray& bytes, qsizetype at) {
+        const qsizetype start = _head.size();
+        _head += bytes.mid(at, kLongestHead + 4 - start);
+        // The end of the head may straddle two reads.
+        const qsizetype end = _head.indexOf("\r\n\r\n", std::max<qsizetype>(0, start - 3));
+        if (end < 0) {
+            if (_head.size() > kLongestHead) Refuse(431, "Request Header Fields Too Large");
+            return bytes.size();
+        }
+        const qsizetype next = at + end + 4 - start;
+        QByteArray head = _head.left(end);
+        _head.clear();
+        while (head.startsWith("\r\n")) head.remove(0, 2);
+        _bodyLeft = BodyLength(head);
+        return next;
+    }
+
+    /// The length that the head gives its body. A head that is refused gives 0.
+    qint64 BodyLength(const QByteArray& head) {
+        std::optional<qint64> length;
+        const QList<QByteArray> lines = head.split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            // Only CRLF ends a line, and no line is folded into the one before, so no parser can read another end.
+            const bool isLast = i + 1 == lines.size();
+            const QByteArray line = isLast ? lines[i] : lines[i].chopped(lines[i].endsWith('\r'));
+            const bool isFolded = i > 0 && (line.startsWith(' ') || line.startsWith('\t'));
+            if ((!isLast && !lines[i].endsWith('\r')) || line.contains('\r') || isFolded)
+                return Refuse(400, "Bad Request");
+            if (i == 0) continue;
+
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = line.left(colon).toLower(), value = line.mid(colon + 1).trimmed();
+            if (colon <= 0 || name.contains(' ') || name.contains('\t')) return Refuse(400, "Bad Request");
+            if (name == "transfer-encoding") return Refuse(411, "Length Required");
+            if (name != "content-length") continue;
+            bool isNumber = false;
+            const qint64 given = value.toLongLong(&isNumber);
+            isNumber = isNumber && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
+            if (!isNumber || (length && *length != given)) return Refuse(400, "Bad Request");
+            length = given;
+        }
+        if (length.value_or(0) <= _largestBody) return length.value_or(0);
+        _dropLeft = *length;
+        return Refuse(413, "Content Too Large");
+    }
+
+    /// Answers in place of the parser, which is given nothing more of this connection. A body that was announced is
+    /// still read, only to be dropped, so that the client is not cut off before it has the answer.
+    qint64 Refuse(int status, const QByteArray& reason) {
+        _refused = true;
+        const QByteArray text = reason + '\n';
+        _socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+                       "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(text.size()) +
+                       "\r\nConnection: close\r\n\r\n" + text);
+        return 0;
+    }
+
+    QTcpSocket* _socket;
+    const qint64 _largestBody;
+    /// Bytes at the front of the socket's buffer that the guard has seen and the parser has yet to read.
+    qint64 _unread = 0;
+    QByteArray _head;
+    qint64 _bodyLeft = 0;
+    bool _refused = false;
+    /// What is still to come of a refused body.
+    qint64 _dropLeft = 0;
+};
+
+/// Gives each connection a guard before the HTTP server sees it.
+class GuardedTcpServer : public QTcpServer {
+public:
+    GuardedTcpServer(qint64 largestBody, QObject* parent) : QTcpServer(parent), _largestBody(largestBody) {}
+
+    /// To be called after the HTTP server has been bound to this one.
+    void ArmGuards() {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            for (BodyGuard* guard : std::exchange(_unarmed, {})) {
+                if (guard) guard->Arm();
+            }
+        });
+    }
+
+protected:
+    void incomingConnection(qintptr handle) override {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(handle)) return delete socket;
+        _unarmed << new BodyGuard(socket, _largestBody);
+        addPendingConnection(socket);
+    }
+
+private:
+    const qint64 _largestBody;
+    QList<QPointer<BodyGuard>> _unarmed;
+};
+
+}  // namespace
+
 class HttpServer::Listener : public QAbstractHttpServer {
 public:
     explicit Listener(HttpServer& server) : _server(server) {}
@@ -146,8 +293,13 @@ private:
     std::list<Waiting> _waiting;
 };
 
-HttpServer::HttpServer(quint16 port)
-    : _listener(std::make_unique<Listener>(*this)), _port(_listener->listen(QHostAddress::LocalHost, port)) {}
+HttpServer::HttpServer(quint16 port, qint64 largestBody) : _listener(std::make_unique<Listener>(*this)), _port(0) {
+    auto* tcp = new GuardedTcpServer(largestBody, _listener.get());
+    if (!tcp->listen(QHostAddress::LocalHost, port)) return;
+    _listener->bind(tcp);
+    tcp->ArmGuards();
+    _port = tcp->serverPort();
+}
 
 HttpServer::~HttpServer() = default;
 

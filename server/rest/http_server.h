@@ -52,12 +52,13 @@ struct Response {
     static Response NotFound() { return {404, "Not found", "text/plain"}; }
 };
 
-/// Serves routes on the loopback address.
+/// Serves routes on the loopback address. A request whose body is larger than `largestBody` bytes, or of a length
+/// that it does not give, is refused before its body is read.
 class HttpServer {
 public:
     using Handler = std::function<Response(const Request&)>;
 
-    explicit HttpServer(quint16 port);
+    HttpServer(quint16 port, qint64 largestBody);
     ~HttpServer();
 
     /// 0 when the port could not be had.

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 
 #include "server/local_server_fixture.h"
@@ -14,7 +15,17 @@ protected:
         program.start(QCoreApplication::applicationDirPath() + "/../bin/zerinth-server",
                       {"--data", folder.path(), "--game-port=0", "--http-port=0", "--daily-coins=0"});
         while (!program.canReadLine() && program.waitForReadyRead(60'000)) continue;
-        return QRegularExpression("game port (\\d+)").match(program.readLine()).captured(1).toUShort();
+        const auto ports = QRegularExpression("game port (\\d+), (\\S+)").match(program.readLine());
+        url = ports.captured(2);
+        return ports.captured(1).toUShort();
+    }
+
+    /// In KiB, from the kernel's account of the program: its resident memory, or the most that it ever had.
+    qint64 Memory(const char* field = "VmRSS") {
+        QFile status(QString("/proc/%1/status").arg(program.processId()));
+        if (!status.open(QIODevice::ReadOnly)) return -1;
+        const auto match = QRegularExpression(QString("%1:\\s*(\\d+) kB").arg(field)).match(status.readAll());
+        return match.hasMatch() ? match.captured(1).toLongLong() : -1;
     }
 
     void Kill() {
@@ -37,6 +48,26 @@ protected:
     qint64 InWallets() { return Number("SELECT SUM(main + win + extra) FROM accounts WHERE NOT house"); }
 
     QProcess program;
+    /// The program's address for HTTP, such as http://127.0.0.1:8933.
+    QString url;
+};
+
+/// A body of zeros that is made as it is read.
+class Zeros : public QIODevice {
+public:
+    explicit Zeros(qint64 size) : _size(size) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return _size; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 count = std::min(most, _size - pos());
+        std::fill_n(data, count, 0);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 _size;
 };
 
 TEST_F(ProgramTest, KilledWithAGameOfEachKindRunningItReturnsEveryStakeOnce) {
@@ -66,6 +97,24 @@ TEST_F(ProgramTest, KilledWithAGameOfEachKindRunningItReturnsEveryStakeOnce) {
     }
     server.emplace(Settings{.dataFolder = folder.path()});
     for (const Player& player : players) EXPECT_EQ(WalletsOf(player), settings.startingWallets);
+}
+
+TEST_F(ProgramTest, AnUploadOverTheLimitIsRefusedWithoutFillingTheServersMemory) {
+    const Player player = Guest();
+    server.reset();
+    ASSERT_NE(Launch(), 0);
+    ASSERT_EQ(Get(url + "/probe").httpStatus, 200);
+    const qint64 resident = Memory(), most = Memory("VmHWM");
+    ASSERT_GT(resident, 0);
+
+    Zeros body(400 << 20);
+    QNetworkRequest request = To(url + "/api/profile_update", player.token, "multipart/form-data; boundary=x");
+    EXPECT_EQ(Await(network.post(request, &body)).httpStatus, 413);
+    EXPECT_LT(Memory("VmHWM") - most, 8 << 10);
+    EXPECT_LT(Memory() - resident, 8 << 10);
+    EXPECT_EQ(Get(url + "/probe").httpStatus, 200);
+    Kill();
+    server.emplace(Settings{.dataFolder = folder.path()});
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include <QRegularExpression>
+#include <QTcpSocket>
+
+#include "local_server_fixture.h"
+#include "support/scripted_server.h"
+
+namespace Server {
+namespace {
+
+class HttpServerTest : public LocalServerTest {
+protected:
+    std::unique_ptr<QTcpSocket> Open() {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, server->settings.httpPort);
+        EXPECT_TRUE(socket->waitForConnected(10'000));
+        return socket;
+    }
+
+    /// The statuses of what has come back, once there are `count` or the connection has closed.
+    static QList<int> Statuses(QTcpSocket& socket, qsizetype count) {
+        static const QRegularExpression statusLine("HTTP/1.1 (\\d{3}) ");
+        QList<int> statuses;
+        ProcessEventsUntil([&] {
+            statuses.clear();
+            for (const auto& match : statusLine.globalMatch(socket.peek(socket.bytesAvailable()))) {
+                statuses << match.captured(1).toInt();
+            }
+            return statuses.size() >= count || socket.state() == QAbstractSocket::UnconnectedState;
+        });
+        return statuses;
+    }
+
+    static bool Closes(QTcpSocket& socket) {
+        return ProcessEventsUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
+    }
+
+    static QByteArray Post(const QString& path, const QByteArray& body) {
+        return "POST " + path.toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size()) +
+               "\r\n\r\n" + body;
+    }
+};
+
+TEST_F(HttpServerTest, ABodyOverTheLimitOrOfUnknownLengthIsRefusedBeforeItIsRead) {
+    const QByteArray head = "POST /probe HTTP/1.1\r\nHost: x\r\n";
+    const std::pair<QByteArray, int> cases[] = {
+        {head + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", 411},
+        {head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nhello!", 400},
+        {head + "Content-Length: -5\r\n\r\n", 400},
+        {head + "Content-Length: 5\r\n 5\r\n\r\nhello", 400},
+        {head + "X-Note: a\nContent-Length: 99999999\r\n\r\n", 400},
+        {head + "X-Note: " + QByteArray(70'000, 'a'), 431},
+    };
+    for (const auto& [request, status] : cases) {
+        const auto socket = Open();
+        socket->write(request);
+        EXPECT_EQ(Statuses(*socket, 1), QList{status}) << request.left(60).toStdString();
+        EXPECT_TRUE(Closes(*socket));
+    }
+
+    // The refusal comes at once, and the body is read only to be dropped.
+    const qint64 limit = server->settings.largestBody;
+    const auto socket = Open();
+    socket->write(head + "Content-Length: " + QByteArray::number(limit + 1) + "\r\n\r\n");
+    EXPECT_EQ(Statuses(*socket, 1), QList{413});
+    socket->write(QByteArray(limit + 1, 'a'));
+    EXPECT_TRUE(Closes(*socket));
+}
+
+TEST_F(HttpServerTest, AConnectionServesRequestAfterRequestUntilOneIsTooLarge) {
+    const qint64 limit = server->settings.largestBody;
+    const auto socket = Open();
+    socket->write(Post("/probe", "hello") + "GET /probe HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(Statuses(*socket, 2), (QList{404, 200}));
+    socket->write(Post("/api/profile_update", QByteArray(limit, 'a')));
+    EXPECT_EQ(Statuses(*socket, 3), (QList{404, 200, 401}));
+    socket->write(Post("/api/profile_update", QByteArray(limit + 1, 'a')));
+    EXPECT_EQ(Statuses(*socket, 4), (QList{404, 200, 401, 413}));
+    EXPECT_TRUE(Closes(*socket));
+}
+
+}  // namespace
+}  // namespace Server
