@@ -192,6 +192,31 @@ TEST_F(Pictures, AFileThatIsNoUsablePictureUploadsNothing) {
     EXPECT_EQ(ProfileData::ProfilePic, before);
 }
 
+TEST_F(Pictures, APictureTooLargeForTheServerIsNotSent) {
+    int uploads = 0;
+    for (const char* path : {"/api/profile_update", "/api/kyc_document"}) {
+        server->http.Post(path, [&](const Server::Request&) { return ++uploads, Server::Response{200, "{}"}; });
+    }
+    QImage noise(1200, 1200, QImage::Format_ARGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) line[x] = QRandomGenerator::global()->generate();
+    }
+
+    Component<UpdateProfilePic>()->UpdateKycPic(noise);
+    EXPECT_TRUE(Sees("toast > This picture is too large to send."));
+    Wait(3.5, 0.5);
+    Tap("Verification");
+    AccountVerification::Instance->UploadKycRequest(noise, "pan", false);
+    EXPECT_TRUE(Sees("toast > This picture is too large to send."));
+    Wait(0.5);
+    EXPECT_EQ(uploads, 0);
+
+    AccountVerification::Instance->UploadKycRequest(noise.copy(0, 0, 512, 512), "pan", false);
+    Wait(0.5);
+    EXPECT_EQ(uploads, 1);
+}
+
 TEST_F(Pictures, TheCameraWaitsForItsPermission) {
     device->grantedPermissions.clear();
     SelectImageUI::Instance->isCameraPermissionAllow = false;

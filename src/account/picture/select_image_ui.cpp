@@ -82,6 +82,10 @@ void PictureScreen::SelectedImageCallBack(const QString& callBackUIname, const Q
 
 void PictureScreen::Upload(const QString& path, const Http::Form& form, std::function<void(const QString&)> accepted,
                            bool tellsWhy) {
+    const auto isTooLarge = [](const Http::Field& field) {
+        return !field.fileName.isEmpty() && field.content.size() > LargestPicture;
+    };
+    if (std::ranges::any_of(form, isTooLarge)) return Toast::ShowError("This picture is too large to send.");
     const auto answered = [accepted, tellsWhy](const auto& reply) {
         if (reply.status == 1) return accepted(reply.message);
         const bool hasReason = tellsWhy && !reply.message.isEmpty();

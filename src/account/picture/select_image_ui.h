@@ -45,13 +45,17 @@ class PictureScreen : public AccountScreen {
     Q_OBJECT
     QML_ANONYMOUS
 
+public:
+    /// In bytes. The server takes a few MiB at most; a picture that the picker has read is a fraction of this.
+    static constexpr qsizetype LargestPicture = 3 << 20;
+
 protected:
     void OnEnable() override;
     void SelectImage(const QString& type);
     /// Only for a result with a picture that was meant for this screen.
     virtual void OnPicture(const QImage& picture, const QString& type) = 0;
     /// Posts a form with a picture; a refusal or a failure is shown to the player. With `tellsWhy`, a refusal shows the
-    /// server's own reason where it gives one.
+    /// server's own reason where it gives one. A picture over the limit is not sent, and the player is told.
     void Upload(const QString& path, const Http::Form& form, std::function<void(const QString& message)> accepted,
                 bool tellsWhy = false);
 
