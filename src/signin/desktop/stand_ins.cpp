@@ -33,6 +33,8 @@ void ConsentPrompt::Ask(QObject* owner, const QString& provider, ProviderLogin::
     prompt.panel->setProperty("title", provider);
     SetText(prompt.nameInput, provider + " Player");
     SetText(prompt.emailInput, DefaultEmail(provider));
+    // A long address shows its start, which names the profile.
+    prompt.emailInput->setProperty("cursorPosition", 0);
     prompt.emailProblem->setProperty("key", "");
     prompt.passwordPanel->setVisible(false);
     prompt.panel->setVisible(true);
