@@ -96,6 +96,8 @@ void Stage::Frame(double seconds) {
     if (_quitRequested) {
         Lifecycle::NotifyQuit();
         _quitting = true;
+        // Nothing takes a tap any more, not even what lives above the scenes: its services have gone.
+        _canvas->setEnabled(false);
         // A reply on its way must not reach a scene whose services have closed.
         DestroyImmediate(_scene);
         Q_EMIT quit();
