@@ -74,6 +74,24 @@ TEST_F(Stagecraft, FocusAndQuitReachComponents) {
     EXPECT_TRUE(hasQuit);
 }
 
+TEST_F(Stagecraft, NothingTakesATapOnceTheGameIsQuitting) {
+    QQuickItem* button = StartWith(
+        "Tappable { width: 300; height: 300; silent: true; property int clicks; "
+        "onClicked: ++clicks }");
+    QQuickItem* above = Stage::Instance().persistentLayer();
+    button->setParent(above);
+    button->setParentItem(above);
+    Tap(button);
+    ASSERT_EQ(button->property("clicks"), 1);
+
+    Press(PointOf(button));
+    Stage::Instance().Quit();
+    Frame();
+    Release();
+    EXPECT_TRUE(hasQuit);
+    EXPECT_EQ(button->property("clicks"), 1);
+}
+
 TEST_F(Stagecraft, TheBackKeyClosesTheTopDialogFirst) {
     QQuickItem* root = StartWith(R"(Item {
         id: root
