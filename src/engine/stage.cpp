@@ -96,8 +96,6 @@ void Stage::Frame(double seconds) {
     if (_quitRequested) {
         Lifecycle::NotifyQuit();
         _quitting = true;
-        // Nothing takes a tap any more, not even what lives above the scenes: its services have gone.
-        _canvas->setEnabled(false);
         // A reply on its way must not reach a scene whose services have closed.
         DestroyImmediate(_scene);
         Q_EMIT quit();
@@ -193,7 +191,8 @@ void Stage::SetFocus(bool hasFocus) {
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
-    if (_quitting) return false;
+    // What outlives the scene must not act on a tap or a key once the services that it calls have closed.
+    if (_quitting) return event->isInputEvent();
     if (event->type() == QEvent::Resize) FitCanvas();
     if (event->type() == QEvent::Close) {
         event->ignore();

@@ -70,7 +70,7 @@ public:
     void SetCanvasMatch(double match);
 
     void SetFocus(bool hasFocus);
-    /// Tells the components at the end of the frame, then emits `quit`.
+    /// Tells the components at the end of the frame, then emits `quit`. From then on the window takes no input.
     Q_INVOKABLE void Quit() { _quitRequested = true; }
     static bool IsQuitting();
 

@@ -74,22 +74,21 @@ TEST_F(Stagecraft, FocusAndQuitReachComponents) {
     EXPECT_TRUE(hasQuit);
 }
 
-TEST_F(Stagecraft, NothingTakesATapOnceTheGameIsQuitting) {
-    QQuickItem* button = StartWith(
-        "Tappable { width: 300; height: 300; silent: true; property int clicks; "
-        "onClicked: ++clicks }");
-    QQuickItem* above = Stage::Instance().persistentLayer();
-    button->setParent(above);
-    button->setParentItem(above);
+TEST_F(Stagecraft, AGameThatHasQuitTakesNoMoreInput) {
+    // Only what outlives the scene is still there after a quit, as an overlay's button is.
+    QQuickItem* button = StartWith("GameButton { property int clicks; text: 'Stay'; onClicked: ++clicks }");
+    Stage::Instance().KeepAcrossScenes(button);
     Tap(button);
-    ASSERT_EQ(button->property("clicks"), 1);
+    ASSERT_EQ(button->property("clicks").toInt(), 1);
 
     Press(PointOf(button));
     Stage::Instance().Quit();
     Frame();
+    ASSERT_TRUE(hasQuit);
+
     Release();
-    EXPECT_TRUE(hasQuit);
-    EXPECT_EQ(button->property("clicks"), 1);
+    TapAt(PointOf(button));
+    EXPECT_EQ(button->property("clicks").toInt(), 1);
 }
 
 TEST_F(Stagecraft, TheBackKeyClosesTheTopDialogFirst) {
