@@ -179,7 +179,7 @@ TEST_F(Dashboard, TheProfileOffersOnlyProvidersThatCanBeLinked) {
     Tap("profile");
     EXPECT_TRUE(Sees("Login by Facebook & invite your friends to play!") && Sees("Link Apple"));
     Tap("Link Facebook");
-    Tap("Continue");
+    ContinueAsOffered();
     WaitFor([] { return AuthManager::Instance()->HasFacebookProvider(); });
 
     Settings::Set("providers.appleSupported", false);
