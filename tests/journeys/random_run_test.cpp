@@ -4,6 +4,7 @@
 
 #include "engine/frame_clock.h"
 #include "engine/random.h"
+#include "engine/widgets.h"
 #include "foundation/profile/profile_data.h"
 #include "network/network_entity_service.h"
 #include "state/game_data.h"
@@ -210,7 +211,12 @@ private:
             return Frame(0.5);
         }
         if (Scenes::ActiveName() == "Login" && OneIn(3) && CanTap("guest")) {
-            AcceptDisclaimers();
+            // A stored player may be taken on to the lobby by the sign-in road between two taps.
+            for (const char* toggle : {"ofAge", "lawful"}) {
+                if (!CanTap(toggle)) return;
+                if (!IsOn(Item(toggle))) Tap(toggle);
+            }
+            if (!CanTap("guestName")) return;
             Type("guestName", "Asha");
             if (CanTap("guest")) Tap(Item("guest"));
             return;
