@@ -195,6 +195,9 @@ TEST_F(Dashboard, LogoutForgetsThePlayerButKeepsThePreferences) {
     Tap("Logout");
     Wait(2);
     EXPECT_EQ(Scenes::ActiveName(), "Login");
+    // The lobby's own tear-down ends what its screens listened with.
+    EXPECT_THAT(Contexts::sharedInstance().network.GetEntities(NetworkMatcher::AnySFSObjectVarListener()),
+                testing::IsEmpty());
     EXPECT_FALSE(server->lobby.IsOnline(account));
     EXPECT_FALSE(ProfileData::Initialized);
     EXPECT_EQ(Preferences::GetString("Character"), "Ninja");
