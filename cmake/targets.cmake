@@ -4,6 +4,12 @@ include(GoogleTest)
 # compile against the same Qt modules.
 add_library(qt_common INTERFACE)
 target_link_libraries(qt_common INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick)
+# Qt for x86-64 has everything that uses it compiled with -fPIC, and Qt for arm64 does not. Programs share the
+# libraries' precompiled headers, so they must be compiled the same way.
+get_target_property(qt_options Qt6::Core INTERFACE_COMPILE_OPTIONS)
+if(NOT "-fPIC" IN_LIST qt_options)
+    target_compile_options(qt_common INTERFACE -fPIC)
+endif()
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "// Gives a target without sources something to compile.\n")
 function(zerinth_pch name)

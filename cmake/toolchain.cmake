@@ -18,6 +18,10 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+    # A cross compiler looks only for a linker named after its target; mold's own folder offers itself as plain ld.
+    cmake_path(GET MOLD PARENT_PATH mold_bin)
+    add_link_options(-B${mold_bin}/../libexec/mold)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
