@@ -82,9 +82,9 @@ function(_zerinth_qml_module name uri sources)
 endfunction()
 
 # A test program from every source in tests/<folder>, with the folder's name as its CTest label. Each test runs in a
-# process of its own.
+# process of its own. UNEMULATED names the tests that a cross build leaves out, as the emulator cannot run them.
 function(zerinth_tests folder)
-    cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
+    cmake_parse_arguments(arg "" "" "LINKS;UNEMULATED" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     if(NOT sources)
         return()
@@ -96,6 +96,10 @@ function(zerinth_tests folder)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/leaks.txt)
         set(known_leaks ENVIRONMENT LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/${folder}/leaks.txt)
     endif()
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    if(CMAKE_CROSSCOMPILING AND arg_UNEMULATED)
+        list(JOIN arg_UNEMULATED : unemulated)
+        set(filter TEST_FILTER -${unemulated})
+    endif()
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${filter}
         TEST_PREFIX ${folder}. PROPERTIES LABELS ${folder} TIMEOUT 900 ${known_leaks})
 endfunction()
