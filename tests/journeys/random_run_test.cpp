@@ -201,8 +201,9 @@ private:
         if (IsAtTable() && CanTap("close")) return Back();
         if (Scenes::ActiveName() == "Dashboard" && ProfileData::Initialized && OneIn(60)) return ChangeScene();
         if (Scenes::ActiveName() == "Ludo") {
-            // No token leaves its yard without a six, and some runs roll for a long time without one.
-            const bool wantsASix = sent["move_token"] == 0 && sent["roll_dice"] >= 15;
+            // No token leaves its yard without a six, and some runs roll only a few times, or leave the table before
+            // they move, so a run that has not moved yet gets a six at each of its turns.
+            const bool wantsASix = sent["move_token"] == 0 && sent["roll_dice"] >= 5;
             if (wantsASix && server && !GameData::Offline && server->ludoDice.script.empty() &&
                 CanTap("seat0 > dice")) {
                 server->ludoDice.script.push_back(6);
