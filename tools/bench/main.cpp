@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <list>
 #include <map>
@@ -43,11 +44,19 @@ void MeasureStart(const QString& program, const QString& name) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     Child child(program);
-    for (QByteArray output; !output.contains("Frame rendered"); output += child.readAll()) {
+    QByteArray output;
+    while (!output.contains("Frame rendered") || !output.mid(output.indexOf("Frame rendered")).contains('\n')) {
         if (!child.waitForReadyRead()) child.Fail(output);
+        output += child.readAll();
     }
     samples[name + "_start_ms"].push_back(sinceStart.nsecsElapsed() / 1e6);
     samples[name + "_start_mib"].push_back(Memory(child.processId(), "VmHWM"));
+    // "Frame rendered with 'software' renderloop in 63ms, polish=45, sync=12, render=6, ...": where the first went.
+    const QByteArray line = output.mid(output.indexOf("Frame rendered")).split('\n').first();
+    for (const char* phase : {"polish", "sync", "render"}) {
+        const QRegularExpressionMatch match = QRegularExpression(QString(phase) + "=(\\d+)").match(line);
+        if (match.hasMatch()) samples[name + "_first_frame_" + phase + "_ms"].push_back(match.captured(1).toDouble());
+    }
     qunsetenv("QT_LOGGING_RULES");
 }
 
@@ -112,6 +121,12 @@ void PrintFigures() {
     printf("idle_repaints %.0f\n", MedianOf("idle_repaints"));
     printf("steady_allocations %.0f\n", Worst("allocations"));
     printf("rss_growth_percent %.1f\n", MedianOf("growth_percent"));
+    // Beside the figures, so that a change can be judged by where the first frame's time goes.
+    for (const char* phase : {"polish", "sync", "render"}) {
+        printf("first_frame_%s_ms %.0f (bare window %.0f)\n", phase,
+               MedianOf(QString("game_first_frame_%1_ms").arg(phase)),
+               MedianOf(QString("baseline_first_frame_%1_ms").arg(phase)));
+    }
 }
 
 }  // namespace
