@@ -102,6 +102,11 @@ TEST_F(ProgramTest, KilledWithAGameOfEachKindRunningItReturnsEveryStakeOnce) {
 TEST_F(ProgramTest, AnUploadOverTheLimitIsRefusedWithoutFillingTheServersMemory) {
     const Player player = Guest();
     server.reset();
+    // Under the address sanitizer freed memory is held back for a while, and would count as the body's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (sanitizer.isEmpty() ? "" : sanitizer + ":") + "quarantine_size_mb=0");
+    program.setProcessEnvironment(environment);
     ASSERT_NE(Launch(), 0);
     ASSERT_EQ(Get(url + "/probe").httpStatus, 200);
     const qint64 resident = Memory(), most = Memory("VmHWM");
