@@ -104,6 +104,8 @@ void BaseNetworkSystem::OnUserVariablesUpdate(const SFSUser& user, const QString
     if (!room || !room->ContainsUser(user)) return;
     EnsurePlayerEntity(user);
     for (const QString& name : changedVars) {
+        // The table reads "timeout" itself as the player leaves; no player system needs to hear of it.
+        if (name == u"timeout") continue;
         if (const SFSVariable* var = user.variables.Find(name.toStdString())) CreateUserVariableEntity(user, *var);
     }
 }

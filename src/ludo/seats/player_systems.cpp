@@ -23,9 +23,6 @@ namespace {
 
 using Is = LudoMatcher;
 
-/// For variables that the table's network base reads from the client's copy itself.
-bool Ignore(LudoEntity*, const SFSValue&) { return true; }
-
 bool StoreTokens(LudoEntity* player, const SFSValue& value) {
     const auto incoming = ReadTokens(value);
     TokenList held = player->hasTokens() ? player->tokens().Value : TokenList();
@@ -51,7 +48,6 @@ const std::map<std::string, StoreVariable> UserVariables = {
     {"imageUrl", StoreText<&LudoEntity::ReplacePlayerProfilePic>},
     {"characterName", StoreText<&LudoEntity::ReplaceCharacterName>},
     {"tokens", StoreTokens},
-    {"timeout", Ignore},
 };
 
 class PlayerVariableSystem : public LudoReactiveSystem {

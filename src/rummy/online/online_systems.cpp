@@ -67,8 +67,6 @@ const std::map<std::string, Setter>& PlayerVariables() {
         {"isCardRequested", Flag(&E::isCardRequested)},
         {"chips", Int(&E::ReplacePlayerChips)},
         {"winner", Flag(&E::isWinner)},
-        // The table's network base reads it, to show why the player was sent away.
-        {"timeout", [](E*, const SFSValue&) { return true; }},
     };
     return setters;
 }
