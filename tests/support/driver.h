@@ -116,11 +116,12 @@ public:
     QStringList sounds;
     bool hasQuit = false;
 
+    /// Ends the test with the problem, what is on the screen, and the last lines logged.
+    [[noreturn]] void Fail(const QString& problem) const;
+
 protected:
     /// The game's own share of a frame: its logic, then its layout.
     virtual void StepGame(double seconds);
-    /// Ends the test with the problem, what is on the screen, and the last lines logged.
-    [[noreturn]] void Fail(const QString& problem) const;
 
 private:
     void Launch();

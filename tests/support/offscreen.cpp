@@ -41,6 +41,8 @@ int RunOffscreen(int argc, char** argv) {
     qputenv("QT_QUICK_BACKEND", "software");
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    // Test programs run side by side, and the web engine keeps its storage under the data folder.
+    qputenv("XDG_DATA_HOME", runtime.filePath("data").toUtf8());
     QGuiApplication application(argc, argv);
     const int result = RUN_ALL_TESTS();
     LetNetworkThreadCatchUp();

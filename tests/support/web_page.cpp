@@ -9,7 +9,12 @@ void WebPage::WaitFor(Driver& driver, const std::function<bool()>& condition, st
     const QDeadlineTimer deadline(120'000);
     while (!condition()) {
         if (deadline.hasExpired()) {
-            throw std::runtime_error(std::string("The web view kept ") + from.function_name() + " waiting too long");
+            const QQuickItem* view = driver.Sees("webView") ? driver.Item("webView") : nullptr;
+            const QString state = view ? QString("it shows %1 and is %2loading")
+                                             .arg(view->property("url").toString(),
+                                                  view->property("loading").toBool() ? "" : "not ")
+                                       : QString("no web view is open");
+            driver.Fail(QString("The web view kept %1 waiting too long: %2").arg(from.function_name(), state));
         }
         QTest::qWait(20);
         driver.Frame(0.01);
