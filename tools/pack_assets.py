@@ -1,20 +1,26 @@
 """Turns a folder of assets/, or what a generator writes, into one C++ resource file.
 
-usage: pack_assets.py RCC SOURCE OUTPUT.cpp
+usage: pack_assets.py [--fast] RCC SOURCE OUTPUT.cpp [ROOT]
 
 A generator is called with an empty folder; a file it writes as FOLDER/art/cards/back.svg becomes
-qrc:/art/cards/back.svg. A file of assets/ keeps its path below assets/.
+qrc:/art/cards/back.svg. A file of a folder keeps its path below ROOT, or else below assets/. With --fast the files
+are packed with zstd, which unpacks large pictures several times faster than zlib.
 """
+import os
 import shutil
 import subprocess
 import sys
 from pathlib import Path
 from xml.sax.saxutils import escape, quoteattr
 
-rcc, source, output = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3]).resolve()
+arguments = sys.argv[1:]
+fast = arguments[0] == "--fast"
+arguments = arguments[fast:]
+rcc, source, output = arguments[0], Path(arguments[1]), Path(arguments[2]).resolve()
 
 if source.is_dir():
-    root, folder = Path(__file__).resolve().parent.parent / "assets", source.resolve()
+    root = Path(arguments[3]).resolve() if len(arguments) > 3 else Path(__file__).resolve().parent.parent / "assets"
+    folder = source.resolve()
 else:
     root = folder = output.with_suffix("")
     shutil.rmtree(root, ignore_errors=True)
@@ -28,5 +34,12 @@ entries = [
 ]
 listing = output.with_suffix(".qrc")
 listing.write_text('<RCC><qresource prefix="/">\n' + "\n".join(entries) + "\n</qresource></RCC>\n")
-# Format 1 holds no time stamps, so the same files always give the same output.
-subprocess.run([rcc, "--format-version", "1", "--no-zstd", "--name", output.stem, "-o", output, listing], check=True)
+if fast:
+    # zstd needs format 3, which records when each file changed: one fixed time keeps the output the same.
+    for file in folder.rglob("*"):
+        os.utime(file, (0, 0))
+    options = ["--format-version", "3", "--compress-algo", "zstd"]
+else:
+    # Format 1 holds no time stamps, so the same files always give the same output.
+    options = ["--format-version", "1", "--no-zstd"]
+subprocess.run([rcc, *options, "--name", output.stem, "-o", output, listing], check=True)

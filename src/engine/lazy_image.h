@@ -3,7 +3,8 @@
 #include <private/qquickimage_p.h>
 
 /// An Image that reads its file just before the first frame that shows it. A plain one draws an SVG while it is hidden
-/// too, and anew for every size that it passes through as its layout settles.
+/// too, and anew for every size that it passes through as its layout settles. Art that the build drew ahead of time at
+/// the size asked for is read instead of drawn.
 class LazyImage : public QQuickImage {
     Q_OBJECT
     QML_ELEMENT
@@ -14,5 +15,7 @@ protected:
     void updatePolish() override;
 
 private:
+    QUrl Prerendered() const;
+
     bool _isStale = false;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/back_handler.h"
 #include "engine/frame_clock.h"
+#include "engine/prerendered_art.h"
 #include "engine/scene_objects.h"
 
 namespace {
@@ -44,6 +45,7 @@ Stage::Stage(QList<SceneInfo> scenes, QSize portraitSize, QSize landscapeSize)
     instance = this;
     _animationDriver->install();
     _engine->addImportPath(":/");
+    _engine->addImageProvider("prerendered", new PrerenderedArt);
 
     // The threaded render loop would install an animation driver of its own.
     qputenv("QSG_RENDER_LOOP", "basic");

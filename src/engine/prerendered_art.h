@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QQuickImageProvider>
+#include <array>
+
+/// Pictures that the build drew ahead of time, as image://prerendered/art/PATH/SIZE. Each holds exactly what drawing
+/// art/PATH.svg at run time would give for a Picture that asks for SIZE.
+class PrerenderedArt : public QQuickImageProvider {
+public:
+    static inline const QString Folder = "prerendered/";
+    /// Device pixels per canvas pixel: the phone-shaped window on a desktop, and a phone 1080 pixels wide.
+    static constexpr std::array Densities = {0.625, 1.0};
+
+    /// A size's part of the name. A picture whose shape differs a little from what was asked ends in "-fit": it
+    /// serves only a Picture that keeps its shape.
+    static QString SizeName(QSize asked, bool fitted = false) {
+        return QString("%1x%2%3").arg(asked.width()).arg(asked.height()).arg(fitted ? "-fit" : "");
+    }
+
+    /// The address of what was drawn for an SVG in the resources, or an empty one.
+    static QUrl Find(const QUrl& svg, QSize asked, bool keepsShape);
+
+    PrerenderedArt() : QQuickImageProvider(Image) {}
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};

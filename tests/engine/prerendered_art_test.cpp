@@ -1,0 +1,81 @@
+#include <private/qquickimagebase_p_p.h>
+#include <private/qquickpixmapcache_p.h>
+
+#include <QImageReader>
+
+#include "engine/prerendered_art.h"
+#include "engine/stage.h"
+#include "support/driver.h"
+
+class Prerendered : public Driver {};
+
+namespace {
+
+/// What drawing the SVG for a Picture gives, as Qt does it at run time.
+QImage Drawn(const QString& svg, QSize asked) {
+    QQuickImageProviderOptions fit;
+    fit.setPreserveAspectRatioFit(true);
+    QImageReader reader(svg, "svg");
+    reader.setScaledSize(QQuickImageProviderWithOptions::loadSize(reader.size(), asked, "svg", fit, 1));
+    return reader.read();
+}
+
+QImage Read(const QUrl& prerendered) {
+    PrerenderedArt provider;
+    return provider.requestImage(prerendered.path().mid(1), nullptr, {});
+}
+
+}  // namespace
+
+TEST_F(Prerendered, ArtDrawnAtBuildTimeIsWhatDrawingItNowGives) {
+    const struct {
+        const char* svg;
+        QSize own;
+    } cases[] = {
+        {"qrc:/art/signin/night.svg", {1120, 1600}},     // opaque
+        {"qrc:/art/lobby/ludo_online.svg", {660, 480}},  // with soft edges
+        {"qrc:/art/common/backdrop.svg", {1080, 2400}},  // hand-made
+    };
+    for (const auto& [svg, own] : cases) {
+        for (const double density : PrerenderedArt::Densities) {
+            const QSize asked(std::ceil(own.width() * density), std::ceil(own.height() * density));
+            const QUrl found = PrerenderedArt::Find(QUrl(svg), asked, true);
+            ASSERT_FALSE(found.isEmpty()) << svg << " at " << density;
+            const QImage drawn = Drawn(QUrl(svg).path().prepend(':'), asked);
+            ASSERT_FALSE(drawn.isNull());
+            EXPECT_EQ(Read(found), drawn) << svg << " at " << density;
+        }
+    }
+}
+
+TEST_F(Prerendered, OnlyAnSvgOfTheResourcesAtASizeThatWasDrawnIsFound) {
+    const QUrl night("qrc:/art/signin/night.svg");
+    EXPECT_FALSE(PrerenderedArt::Find(night, {1120, 1600}, true).isEmpty());
+    EXPECT_FALSE(PrerenderedArt::Find(night, {1120, 1600}, false).isEmpty());
+    EXPECT_TRUE(PrerenderedArt::Find(night, {1119, 1600}, true).isEmpty());
+    EXPECT_TRUE(PrerenderedArt::Find(QUrl("file:///art/signin/night.svg"), {1120, 1600}, true).isEmpty());
+    EXPECT_TRUE(PrerenderedArt::Find(QUrl("qrc:/art/icons/play.svg"), {64, 64}, true).isEmpty());
+    EXPECT_TRUE(Read(QUrl("image://prerendered/art/signin/night/1x1")).isNull());
+}
+
+TEST_F(Prerendered, APictureReadsWhatWasDrawnAndDrawsOtherSizesItself) {
+    QQuickItem* pictures = StartWith(R"(
+        Item {
+            Picture { width: 1120 / Stage.pixelScale; height: 1600 / Stage.pixelScale; source: "qrc:/art/signin/night.svg" }
+            Picture { width: 500; height: 500; source: "qrc:/art/signin/night.svg" }
+            Picture {
+                width: 1120 / Stage.pixelScale; height: 1600 / Stage.pixelScale
+                fillMode: Image.PreserveAspectCrop
+                source: "qrc:/art/signin/night.svg"
+            }
+        })");
+    Frame();
+    const auto loaded = [&](int index) {
+        auto* image = static_cast<QQuickImageBase*>(pictures->childItems().at(index));
+        EXPECT_EQ(image->status(), QQuickImageBase::Ready) << index;
+        return static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix.url().toString();
+    };
+    EXPECT_EQ(loaded(0), "image://prerendered/art/signin/night/1120x1600");
+    EXPECT_EQ(loaded(1), "qrc:/art/signin/night.svg");
+    EXPECT_EQ(loaded(2), "qrc:/art/signin/night.svg");
+}
