@@ -1,5 +1,8 @@
 #include "engine/prerendered_art.h"
 
+#include <private/qquickpixmapcache_p.h>
+
+#include <QDir>
 #include <QFile>
 #include <QResource>
 
@@ -11,10 +14,40 @@ QUrl PrerenderedArt::Find(const QUrl& svg, QSize asked, bool keepsShape) {
         const QString id = name + SizeName(asked, fitted);
         if (QFile::exists(":/" + Folder + id)) return QUrl("image://prerendered/" + id);
     }
-    return {};
+
+    // Else the smallest drawing that is larger, made smaller as it is read.
+    QString best;
+    int bestWidth = INT_MAX;
+    for (const QString& drawn : QDir(":/" + Folder + name).entryList(QDir::Files)) {
+        const int width = drawn.section('x', 0, 0).toInt();
+        const int height = drawn.section('x', 1).section('-', 0, 0).toInt();
+        if (width >= asked.width() && height >= asked.height() && width < bestWidth) {
+            best = drawn;
+            bestWidth = width;
+        }
+    }
+    if (best.isEmpty()) return {};
+    return QUrl("image://prerendered/" + name + best + (keepsShape ? "/fit" : "/stretch"));
 }
 
-QImage PrerenderedArt::requestImage(const QString& id, QSize* size, const QSize&) {
+QImage PrerenderedArt::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const QString scaling = id.section('/', -1);
+    const bool scaled = scaling == "fit" || scaling == "stretch";
+    QImage image = Read(scaled ? id.section('/', 0, -2) : id);
+    if (scaled && !image.isNull() && requestedSize.isValid()) {
+        // As Qt sizes an SVG that it draws for an image of that fill mode.
+        QQuickImageProviderOptions options;
+        options.setPreserveAspectRatioFit(scaling == "fit");
+        const QSize target = QQuickImageProviderWithOptions::loadSize(image.size(), requestedSize, "svg", options, 1);
+        if (target.isValid() && target != image.size()) {
+            image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    if (size) *size = image.size();
+    return image;
+}
+
+QImage PrerenderedArt::Read(const QString& id) {
     // The image keeps the unpacked bytes instead of copying them.
     auto* data = new QByteArray(QResource(":/" + Folder + id).uncompressedData());
     qint32 header[2] = {0, 0};
@@ -24,9 +57,7 @@ QImage PrerenderedArt::requestImage(const QString& id, QSize* size, const QSize&
         delete data;
         return {};
     }
-    const QImage image(
+    return QImage(
         reinterpret_cast<const uchar*>(data->constData() + sizeof header), header[0], header[1], header[0] * 4,
         QImage::Format_ARGB32_Premultiplied, [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, data);
-    if (size) *size = image.size();
-    return image;
 }

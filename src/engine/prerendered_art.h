@@ -4,7 +4,8 @@
 #include <array>
 
 /// Pictures that the build drew ahead of time, as image://prerendered/art/PATH/SIZE. Each holds exactly what drawing
-/// art/PATH.svg at run time would give for a Picture that asks for SIZE.
+/// art/PATH.svg at run time would give for a Picture that asks for SIZE. With "/fit" or "/stretch" after it, a drawing
+/// is made smaller to what a Picture of that fill mode asks for.
 class PrerenderedArt : public QQuickImageProvider {
 public:
     static inline const QString Folder = "prerendered/";
@@ -17,9 +18,13 @@ public:
         return QString("%1x%2%3").arg(asked.width()).arg(asked.height()).arg(fitted ? "-fit" : "");
     }
 
-    /// The address of what was drawn for an SVG in the resources, or an empty one.
+    /// The address of what was drawn for an SVG in the resources at the size asked for, or else of a larger drawing
+    /// that is made smaller as it is read, or an empty one.
     static QUrl Find(const QUrl& svg, QSize asked, bool keepsShape);
 
     PrerenderedArt() : QQuickImageProvider(Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    static QImage Read(const QString& id);
 };

@@ -52,7 +52,11 @@ TEST_F(Prerendered, OnlyAnSvgOfTheResourcesAtASizeThatWasDrawnIsFound) {
     const QUrl night("qrc:/art/signin/night.svg");
     EXPECT_FALSE(PrerenderedArt::Find(night, {1120, 1600}, true).isEmpty());
     EXPECT_FALSE(PrerenderedArt::Find(night, {1120, 1600}, false).isEmpty());
-    EXPECT_TRUE(PrerenderedArt::Find(night, {1119, 1600}, true).isEmpty());
+    EXPECT_EQ(PrerenderedArt::Find(night, {1119, 1600}, true).toString(),
+              "image://prerendered/art/signin/night/1120x1600/fit");
+    EXPECT_EQ(PrerenderedArt::Find(night, {600, 900}, false).toString(),
+              "image://prerendered/art/signin/night/700x1000/stretch");
+    EXPECT_TRUE(PrerenderedArt::Find(night, {1121, 1600}, true).isEmpty());
     EXPECT_TRUE(PrerenderedArt::Find(QUrl("file:///art/signin/night.svg"), {1120, 1600}, true).isEmpty());
     EXPECT_TRUE(PrerenderedArt::Find(QUrl("qrc:/art/icons/play.svg"), {64, 64}, true).isEmpty());
     EXPECT_TRUE(Read(QUrl("image://prerendered/art/signin/night/1x1")).isNull());
@@ -63,6 +67,7 @@ TEST_F(Prerendered, APictureReadsWhatWasDrawnAndDrawsOtherSizesItself) {
         Item {
             Picture { width: 1120 / Stage.pixelScale; height: 1600 / Stage.pixelScale; source: "qrc:/art/signin/night.svg" }
             Picture { width: 500; height: 500; source: "qrc:/art/signin/night.svg" }
+            Picture { width: 3000; height: 3000; source: "qrc:/art/signin/night.svg" }
             Picture {
                 width: 1120 / Stage.pixelScale; height: 1600 / Stage.pixelScale
                 fillMode: Image.PreserveAspectCrop
@@ -76,6 +81,35 @@ TEST_F(Prerendered, APictureReadsWhatWasDrawnAndDrawsOtherSizesItself) {
         return static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix.url().toString();
     };
     EXPECT_EQ(loaded(0), "image://prerendered/art/signin/night/1120x1600");
-    EXPECT_EQ(loaded(1), "qrc:/art/signin/night.svg");
+    EXPECT_EQ(loaded(1), "image://prerendered/art/signin/night/700x1000/fit");
     EXPECT_EQ(loaded(2), "qrc:/art/signin/night.svg");
+    EXPECT_EQ(loaded(3), "qrc:/art/signin/night.svg");
+}
+
+TEST_F(Prerendered, ALargerDrawingMadeSmallerIsWhatDrawingTheSvgGivesToTheEye) {
+    const QUrl svg("qrc:/art/lobby/ludo_online.svg");
+    for (const bool keepsShape : {true, false}) {
+        const QSize asked(549, 380);
+        const QUrl found = PrerenderedArt::Find(svg, asked, keepsShape);
+        ASSERT_TRUE(found.path().endsWith(keepsShape ? "/fit" : "/stretch")) << qPrintable(found.toString());
+        PrerenderedArt provider;
+        const QImage read = provider.requestImage(found.path().mid(1), nullptr, asked);
+
+        QQuickImageProviderOptions options;
+        options.setPreserveAspectRatioFit(keepsShape);
+        QImageReader reader(":/art/lobby/ludo_online.svg", "svg");
+        reader.setScaledSize(QQuickImageProviderWithOptions::loadSize(reader.size(), asked, "svg", options, 1));
+        const QImage drawn = reader.read();
+        ASSERT_EQ(read.size(), drawn.size()) << keepsShape;
+        double difference = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor a = read.pixelColor(x, y), b = drawn.pixelColor(x, y);
+                difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                              std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha());
+            }
+        }
+        // Edges soften a little; a shift or a wrong size would differ by far more.
+        EXPECT_LT(difference / (drawn.width() * drawn.height() * 4), 2.0) << keepsShape;
+    }
 }
