@@ -92,7 +92,11 @@ def fading(name, color, opacity):
                tag("stop", offset=1, stop_color=color, stop_opacity=0), id=name, cx=0.5, cy=0.5, r=0.5)
 
 
-def svg(width, height, *children, defs=()):
+def svg(width, height, *children, defs=(), shown=None):
+    """A drawing in coordinates of width by height. `shown` is its own size, when the canvas shows it at another: the
+    build draws the larger pictures ahead of time at their own size."""
+    shown_width, shown_height = shown or (width, height)
     return tag("svg", tag("defs", *defs) if defs else "",
                group(*children, stroke_linecap="round", stroke_linejoin="round"),
-               xmlns="http://www.w3.org/2000/svg", width=width, height=height, viewBox=f"0 0 {width} {height}")
+               xmlns="http://www.w3.org/2000/svg", width=shown_width, height=shown_height,
+               viewBox=f"0 0 {width} {height}")

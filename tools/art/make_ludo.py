@@ -42,7 +42,8 @@ def board():
                 for turn, (name, paint) in enumerate(PAINTS.items())]
     return svg(1500, 1500, box(0, 0, 1500, 1500, 50, "#d9d0f5"), *quarters,
                circle(750, 750, 44, "#3a2390", stroke=GOLD, stroke_width=8), star(750, 750, 32, GOLD, points=8),
-               defs=[outward(name, paint.light, paint.base, paint.base) for name, paint in PAINTS.items()])
+               defs=[outward(name, paint.light, paint.base, paint.base) for name, paint in PAINTS.items()],
+               shown=(990, 990))
 
 
 PIPS = {1: [4], 2: [2, 6], 3: [2, 4, 6], 4: [0, 2, 6, 8], 5: [0, 2, 4, 6, 8], 6: [0, 2, 3, 5, 6, 8]}
