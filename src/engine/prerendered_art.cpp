@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QResource>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 QUrl PrerenderedArt::Find(const QUrl& svg, QSize asked, bool keepsShape) {
     if (svg.scheme() != "qrc" || !svg.path().startsWith("/art/") || !svg.path().endsWith(".svg")) return {};
     const QString name = svg.path().mid(1).chopped(4) + '/';
@@ -47,9 +52,27 @@ QImage PrerenderedArt::requestImage(const QString& id, QSize* size, const QSize&
     return image;
 }
 
+namespace {
+
+/// The packed bytes lie in the program's file, and are read again from it if they are wanted again.
+void ForgetPacked(const QResource& packed) {
+#ifdef Q_OS_LINUX
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = (quintptr(packed.data()) + page - 1) / page * page;
+    const auto end = (quintptr(packed.data()) + packed.size()) / page * page;
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+#else
+    Q_UNUSED(packed);
+#endif
+}
+
+}  // namespace
+
 QImage PrerenderedArt::Read(const QString& id) {
     // The image keeps the unpacked bytes instead of copying them.
-    auto* data = new QByteArray(QResource(":/" + Folder + id).uncompressedData());
+    const QResource packed(":/" + Folder + id);
+    auto* data = new QByteArray(packed.uncompressedData());
+    ForgetPacked(packed);
     qint32 header[2] = {0, 0};
     if (data->size() >= qsizetype(sizeof header)) memcpy(header, data->constData(), sizeof header);
     const qsizetype pixels = qsizetype(header[0]) * header[1] * 4;
