@@ -14,7 +14,13 @@ Tappable {
     implicitWidth: Math.max(260, measure.advanceWidth + (iconName ? icon.width + 16 : 0) + 90)
     implicitHeight: 132
 
-    TextMetrics { id: measure; text: label.text; font: label.font }
+    // The markup stands in for the text until the label has taken it, and the font is the label's, given whole so
+    // that the text is measured once.
+    TextMetrics {
+        id: measure
+        text: label.text || label.markup
+        font: Qt.font({ family: Theme.font, pixelSize: button.size, weight: Font.Black })
+    }
 
     background: Raised {
         color: button.enabled ? button.color : Theme.inactive
@@ -35,7 +41,9 @@ Tappable {
             Label {
                 id: label
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(Math.ceil(measure.advanceWidth) + 2, button.width - 44 - (button.iconName ? icon.width + 16 : 0))
+                // Until its text is known, the label takes all the room, so that setting the text tries no smaller sizes.
+                width: Math.min(label.text ? Math.ceil(measure.advanceWidth) + 2 : Infinity,
+                                button.width - 44 - (button.iconName ? icon.width + 16 : 0))
                 key: button.text
                 size: button.size
                 color: button.foreground
