@@ -1,4 +1,5 @@
 import QtQuick
+import Zerinth.Engine
 import Zerinth.Foundation
 import Zerinth.Signin
 
@@ -10,7 +11,7 @@ Item {
     Item { AuthManager {} }
     Item { PermissionController {} }
     Particles {}
-    Installer {}
-    StandIns {}
-    NoNetworkOverlay {}
+    LazyPanel { afterFirstFrame: true; Installer {} }
+    LazyPanel { afterFirstFrame: true; StandIns {} }
+    LazyPanel { afterFirstFrame: true; NoNetworkOverlay {} }
 }

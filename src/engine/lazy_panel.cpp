@@ -5,9 +5,22 @@
 
 #include "engine/scene_objects.h"
 
+namespace {
+
+QList<QPointer<LazyPanel>> waiting;
+
+}  // namespace
+
+void LazyPanel::LoadWaiting() {
+    for (const QPointer<LazyPanel>& panel : std::exchange(waiting, {})) {
+        if (panel) panel->Load();
+    }
+}
+
 void LazyPanel::componentComplete() {
     QQuickItem::componentComplete();
     QQmlProperty(this, "anchors.fill").write(QVariant::fromValue(parentItem()));
+    if (_afterFirstFrame) waiting << this;
 }
 
 QQuickItem* LazyPanel::Load() {

@@ -5,14 +5,20 @@
 #include <QQuickItem>
 
 /// Holds a panel that is made when it is first needed. The panel is the one item declared inside, or the file `source`.
+/// With `afterFirstFrame`, it is made as soon as the first frame has been shown, for what the first frame can do without.
 class LazyPanel : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultProperty", "content")
     Q_PROPERTY(QQmlComponent* content MEMBER _content)
     Q_PROPERTY(QUrl source MEMBER _source)
+    Q_PROPERTY(bool afterFirstFrame MEMBER _afterFirstFrame)
 
 public:
+    /// Makes the panels that wait for the first frame. The stage calls it once that frame is out; code that needs one of
+    /// them earlier calls it itself.
+    static void LoadWaiting();
+
     /// The panel, as its file leaves it: shown or hidden.
     Q_INVOKABLE QQuickItem* Load();
     /// Shows the panel, above the panels beside it.
@@ -25,5 +31,6 @@ protected:
 private:
     QQmlComponent* _content = nullptr;
     QUrl _source;
+    bool _afterFirstFrame = false;
     QPointer<QQuickItem> _panel;
 };

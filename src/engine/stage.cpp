@@ -8,6 +8,7 @@
 
 #include "engine/back_handler.h"
 #include "engine/frame_clock.h"
+#include "engine/lazy_panel.h"
 #include "engine/prerendered_art.h"
 #include "engine/scene_objects.h"
 
@@ -61,6 +62,8 @@ Stage::Stage(QList<SceneInfo> scenes, QSize portraitSize, QSize landscapeSize)
     FitCanvas();
 
     connect(_window.get(), &QWindow::activeChanged, this, [this] { SetFocus(_window->isActive()); });
+    connect(_window.get(), &QQuickWindow::frameSwapped, this, [this] { _firstFrameShown = true; },
+            Qt::SingleShotConnection);
 }
 
 Stage::~Stage() {
@@ -88,6 +91,8 @@ bool Stage::IsQuitting() { return !instance || instance->_quitting; }
 
 void Stage::Frame(double seconds) {
     if (_quitting) return;
+    // What can wait for the first frame is made in the step after it, or after half a second where nothing is drawn.
+    if (_firstFrameShown || ++_stepsUnshown > FirstFrameSteps) LazyPanel::LoadWaiting();
     Lifecycle::StartEnabled();
     FrameClock::Step(seconds);
     Lifecycle::Update();

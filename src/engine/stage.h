@@ -91,6 +91,7 @@ private:
     class AnimationDriver;
 
     static constexpr double DefaultMatch = 0.15;
+    static constexpr int FirstFrameSteps = 30;
 
     void ChangeScene();
     void FitCanvas();
@@ -106,6 +107,8 @@ private:
     QQuickItem* _persistentLayer;
     QPointer<QQuickItem> _scene;
     int _position = -1;
+    bool _firstFrameShown = false;
+    int _stepsUnshown = 0;
     int _nextPosition = -1;
     double _canvasMatch = DefaultMatch;
     double _pixelScale = 1;

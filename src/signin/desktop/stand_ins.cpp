@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "engine/frame_clock.h"
+#include "engine/lazy_panel.h"
 #include "engine/widgets.h"
 #include "foundation/kit/ui_kit.h"
 #include "platform/http.h"
@@ -24,6 +25,7 @@ QString ToText(const QJsonObject& object) { return QJsonDocument(object).toJson(
 void ConsentPrompt::Ask(QObject* owner, const QString& provider, ProviderLogin::Callback done) {
     static const QMap<QString, QString> providerIds{
         {"Google", ProviderId::Google}, {"Facebook", ProviderId::Facebook}, {"Apple", ProviderId::Apple}};
+    if (!_instance) LazyPanel::LoadWaiting();
     ConsentPrompt& prompt = *_instance;
     prompt._owner = owner;
     prompt._done = std::move(done);
@@ -147,6 +149,7 @@ void ConsentPrompt::Finish(const ProviderLogin& login) {
 }
 
 void SharePrompt::Show(QObject* owner, const QString& text, std::function<void(bool)> done) {
+    if (!_instance) LazyPanel::LoadWaiting();
     SharePrompt& prompt = *_instance;
     prompt._owner = owner;
     prompt._done = std::move(done);
