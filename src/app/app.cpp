@@ -1,7 +1,9 @@
 #include "app/app.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QQmlComponent>
 
 #include "account/desktop/desktop_pictures.h"
 #include "engine/scene_objects.h"
@@ -63,6 +65,14 @@ App::App(const Options& options)
     _stage.window().setTitle("Zerinth");
     _stage.window().setIcon(QIcon(":/art/sprites/0.svg"));
     _stage.engine().addImageProvider("icon", new IconProvider);
-    Instantiate(QUrl("qrc:/Zerinth/App/Persistent.qml"), _stage.persistentLayer());
+
+    // The loader's thread compiles what the first frame shows while this one reads the fonts that it is written in.
+    const QUrl persistent("qrc:/Zerinth/App/Persistent.qml");
+    for (const QUrl& file : {persistent, SceneList().first().file}) {
+        new QQmlComponent(&_stage.engine(), file, QQmlComponent::Asynchronous, &_stage.engine());
+    }
+    QFontDatabase::families();
+
+    Instantiate(persistent, _stage.persistentLayer());
     Scenes::Load(0);
 }
