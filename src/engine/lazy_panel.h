@@ -5,7 +5,8 @@
 #include <QQuickItem>
 
 /// Holds a panel that is made when it is first needed. The panel is the one item declared inside, or the file `source`.
-/// With `afterFirstFrame`, it is made as soon as the first frame has been shown, for what the first frame can do without.
+/// With `afterFirstFrame`, it is made as soon as the first frame has been shown, for what the first frame can do
+/// without.
 class LazyPanel : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -15,8 +16,8 @@ class LazyPanel : public QQuickItem {
     Q_PROPERTY(bool afterFirstFrame MEMBER _afterFirstFrame)
 
 public:
-    /// Makes the panels that wait for the first frame. The stage calls it once that frame is out; code that needs one of
-    /// them earlier calls it itself.
+    /// Makes the panels that wait for the first frame. The stage calls it once that frame is out; code that needs one
+    /// of them earlier calls it itself.
     static void LoadWaiting();
 
     /// The panel, as its file leaves it: shown or hidden.

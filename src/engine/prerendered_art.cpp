@@ -3,6 +3,7 @@
 #include <private/qquickpixmapcache_p.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QResource>
 
@@ -54,12 +55,35 @@ QImage PrerenderedArt::requestImage(const QString& id, QSize* size, const QSize&
 
 namespace {
 
+/// Where the packed pictures lie, from the first byte of one to the last byte of another.
+std::pair<quintptr, quintptr> PackedExtent() {
+    std::pair<quintptr, quintptr> extent{UINTPTR_MAX, 0};
+    for (QDirIterator files(":/" + PrerenderedArt::Folder, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QResource packed(files.next());
+        extent.first = std::min(extent.first, quintptr(packed.data()));
+        extent.second = std::max(extent.second, quintptr(packed.data()) + quintptr(packed.size()));
+    }
+    return extent;
+}
+
 /// The packed bytes lie in the program's file, and are read again from it if they are wanted again.
 void ForgetPacked(const QResource& packed) {
 #ifdef Q_OS_LINUX
+    // Reading a page of the file maps the pages around it as well, up to this far, and those of other pictures go too.
+    constexpr quintptr faultAround = 64 * 1024;
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const auto start = (quintptr(packed.data()) + page - 1) / page * page;
-    const auto end = (quintptr(packed.data()) + packed.size()) / page * page;
+    static const auto [first, last] = [page] {
+        const auto extent = PackedExtent();
+        // Finding it read the start of every picture.
+        const auto start = (extent.first + page - 1) / page * page;
+        const auto end = extent.second / page * page;
+        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+        return extent;
+    }();
+    const auto start = std::max((first + page - 1) / page * page, quintptr(packed.data()) / faultAround * faultAround);
+    const auto end = std::min(last / page * page,
+                              (quintptr(packed.data()) + packed.size()) / faultAround * faultAround + faultAround);
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 #else
     Q_UNUSED(packed);

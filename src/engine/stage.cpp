@@ -62,8 +62,9 @@ Stage::Stage(QList<SceneInfo> scenes, QSize portraitSize, QSize landscapeSize)
     FitCanvas();
 
     connect(_window.get(), &QWindow::activeChanged, this, [this] { SetFocus(_window->isActive()); });
-    connect(_window.get(), &QQuickWindow::frameSwapped, this, [this] { _firstFrameShown = true; },
-            Qt::SingleShotConnection);
+    connect(
+        _window.get(), &QQuickWindow::frameSwapped, this, [this] { _firstFrameShown = true; },
+        Qt::SingleShotConnection);
 }
 
 Stage::~Stage() {
