@@ -12,6 +12,6 @@ Item {
     Item { PermissionController {} }
     Particles {}
     LazyPanel { afterFirstFrame: true; Installer {} }
-    LazyPanel { afterFirstFrame: true; StandIns {} }
+    LazyPanel { objectName: "standIns"; StandIns {} }
     LazyPanel { afterFirstFrame: true; NoNetworkOverlay {} }
 }

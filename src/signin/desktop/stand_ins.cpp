@@ -8,6 +8,8 @@
 
 #include "engine/frame_clock.h"
 #include "engine/lazy_panel.h"
+#include "engine/scene_objects.h"
+#include "engine/stage.h"
 #include "engine/widgets.h"
 #include "foundation/kit/ui_kit.h"
 #include "platform/http.h"
@@ -20,12 +22,19 @@ namespace {
 
 QString ToText(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 
+/// The prompts are made the first time that one is asked for.
+void MakePrompts() {
+    if (auto* holder = qobject_cast<LazyPanel*>(FindItem(Stage::Instance().persistentLayer(), "standIns"))) {
+        holder->Load();
+    }
+}
+
 }  // namespace
 
 void ConsentPrompt::Ask(QObject* owner, const QString& provider, ProviderLogin::Callback done) {
     static const QMap<QString, QString> providerIds{
         {"Google", ProviderId::Google}, {"Facebook", ProviderId::Facebook}, {"Apple", ProviderId::Apple}};
-    if (!_instance) LazyPanel::LoadWaiting();
+    if (!_instance) MakePrompts();
     ConsentPrompt& prompt = *_instance;
     prompt._owner = owner;
     prompt._done = std::move(done);
@@ -149,7 +158,7 @@ void ConsentPrompt::Finish(const ProviderLogin& login) {
 }
 
 void SharePrompt::Show(QObject* owner, const QString& text, std::function<void(bool)> done) {
-    if (!_instance) LazyPanel::LoadWaiting();
+    if (!_instance) MakePrompts();
     SharePrompt& prompt = *_instance;
     prompt._owner = owner;
     prompt._done = std::move(done);
