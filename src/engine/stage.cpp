@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/back_handler.h"
 #include "engine/frame_clock.h"
 #include "engine/lazy_panel.h"
@@ -44,6 +48,11 @@ Stage::Stage(QList<SceneInfo> scenes, QSize portraitSize, QSize landscapeSize)
       _engine(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!instance);
     instance = this;
+#ifdef __GLIBC__
+    // Pictures come and go in blocks of megabytes. Once one such block was freed, glibc would keep the next ones in its
+    // heap, where they scatter and the heap grows from table to table; at a fixed threshold each goes back when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     _animationDriver->install();
     _engine->addImportPath(":/");
     _engine->addImageProvider("prerendered", new PrerenderedArt);
