@@ -48,11 +48,6 @@ Stage::Stage(QList<SceneInfo> scenes, QSize portraitSize, QSize landscapeSize)
       _engine(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!instance);
     instance = this;
-#ifdef __GLIBC__
-    // Pictures come and go in blocks of megabytes. Once one such block was freed, glibc would keep the next ones in its
-    // heap, where they scatter and the heap grows from table to table; at a fixed threshold each goes back when freed.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     _animationDriver->install();
     _engine->addImportPath(":/");
     _engine->addImageProvider("prerendered", new PrerenderedArt);
@@ -151,6 +146,7 @@ void Stage::LoadScene(const QString& name) {
 
 void Stage::ChangeScene() {
     const int position = std::exchange(_nextPosition, -1);
+    const bool replaces = _scene;
     DestroyImmediate(_scene);
     Lifecycle::DestroyPending();
 
@@ -168,6 +164,13 @@ void Stage::ChangeScene() {
     Instantiate(info.file, _scene);
     Lifecycle::StartEnabled();
     Scenes::OnLoaded.Raise(info.name);
+#ifdef __GLIBC__
+    // The old scene's pictures leave holes of megabytes in the heap, which the new one may not fill; without this the
+    // heap would grow from table to table.
+    if (replaces) malloc_trim(0);
+#else
+    Q_UNUSED(replaces);
+#endif
 }
 
 void Stage::SetCanvasMatch(double match) {
