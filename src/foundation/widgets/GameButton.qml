@@ -14,12 +14,12 @@ Tappable {
     implicitWidth: Math.max(260, measure.advanceWidth + (iconName ? icon.width + 16 : 0) + 90)
     implicitHeight: 132
 
-    // Until the label is complete, its markup stands in for its text and its font is given whole, so that the text is
-    // measured once and the label lays out once at its own size.
+    // Until the label has taken its text, its markup stands in for it. The font is the label's, given whole, so that the
+    // text is measured once and the label lays out once at its own size.
     TextMetrics {
         id: measure
         text: label.text || label.markup
-        font: label.complete ? label.font : Qt.font({ family: Theme.font, pixelSize: button.size, weight: Font.Black })
+        font: Qt.font({ family: label.fontOverride || Theme.font, pixelSize: button.size, weight: Font.Black })
     }
 
     background: Raised {
