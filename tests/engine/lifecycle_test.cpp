@@ -1,4 +1,5 @@
 #include "engine/back_handler.h"
+#include "engine/lazy_panel.h"
 #include "engine/world.h"
 #include "support/driver.h"
 
@@ -113,6 +114,27 @@ TEST_F(Stagecraft, TheBackKeyClosesTheTopDialogFirst) {
     EXPECT_EQ(root->property("escapes"), 0);
     Back();
     EXPECT_EQ(root->property("escapes"), 1);
+}
+
+TEST_F(Stagecraft, APanelForAfterTheFirstFrameWaitsForAStepOrForWhoeverNeedsItFirst) {
+    QQuickItem* root = StartWith("Item {}");
+    const auto add = [root](const QString& qml) {
+        QQmlComponent prefab(&Stage::Instance().engine());
+        prefab.setData("import QtQuick; import Zerinth.Engine\n" + qml.toUtf8(), {});
+        return Instantiate(&prefab, root);
+    };
+    QQuickItem* stepped = add(R"(Item {
+        LazyPanel { afterFirstFrame: true; Item { objectName: "later" } }
+        LazyPanel { Item { objectName: "whenOpened" } }
+    })");
+    EXPECT_EQ(FindItem(stepped, "later"), nullptr);
+    Frame();
+    EXPECT_NE(FindItem(stepped, "later"), nullptr);
+    EXPECT_EQ(FindItem(stepped, "whenOpened"), nullptr);
+
+    QQuickItem* asked = add(R"(Item { LazyPanel { afterFirstFrame: true; Item { objectName: "asked" } } })");
+    LazyPanel::LoadWaiting();
+    EXPECT_NE(FindItem(asked, "asked"), nullptr);
 }
 
 TEST_F(Stagecraft, TheCanvasStretchesOnTallPhonesAndIsBoxedInWideWindows) {
