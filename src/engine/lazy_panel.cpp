@@ -26,6 +26,7 @@ void LazyPanel::componentComplete() {
 QQuickItem* LazyPanel::Load() {
     if (_panel) return _panel;
     _panel = _content ? Instantiate(_content, this) : Instantiate(qmlContext(this)->resolvedUrl(_source), this);
+    Q_EMIT panelChanged();
     return _panel;
 }
 

@@ -14,6 +14,7 @@ class LazyPanel : public QQuickItem {
     Q_PROPERTY(QQmlComponent* content MEMBER _content)
     Q_PROPERTY(QUrl source MEMBER _source)
     Q_PROPERTY(bool afterFirstFrame MEMBER _afterFirstFrame)
+    Q_PROPERTY(QQuickItem* panel READ panel NOTIFY panelChanged)
 
 public:
     /// Makes the panels that wait for the first frame. The stage calls it once that frame is out; code that needs one
@@ -25,6 +26,11 @@ public:
     /// Shows the panel, above the panels beside it.
     Q_INVOKABLE QQuickItem* Open();
     Q_INVOKABLE void Close();
+    /// Null until the panel is made.
+    QQuickItem* panel() const { return _panel; }
+
+Q_SIGNALS:
+    void panelChanged();
 
 protected:
     void componentComplete() override;

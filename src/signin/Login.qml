@@ -7,6 +7,8 @@ import Zerinth.Signin
 Scene {
     id: scene
 
+    readonly property string updateMessage: "A new version of Zerinth is ready. Please update to keep playing."
+
     LoginController { musicAudioSource: scene.musicSource; soundEffectAudioSource: scene.effectSource }
     LoginInputController {
         id: input
@@ -18,16 +20,20 @@ Scene {
     }
     LoginManager {
         id: manager
-        signUp: signUp
-        versionUi: update
-        versionFslUi: fullUpdate
-        underMaintanceUi: maintenance
-        txtUnderMaintMesssage: maintenance.messageLabel
-        loginUi: phone.numberPanel
+        signUp: signUp.panel
+        versionUi: update.panel
+        versionFslUi: fullUpdate.panel
+        underMaintanceUi: maintenance.panel
+        txtUnderMaintMesssage: maintenance.panel ? maintenance.panel.messageLabel : null
+        loginUi: phone.panel ? phone.panel.numberPanel : null
         toggle1: ofAge
         toggle2: lawful
     }
-    AppUpdateHandler { id: remote; container: remoteUpdate; messageText: remoteUpdate.messageLabel }
+    AppUpdateHandler {
+        id: remote
+        container: remoteUpdate.panel
+        messageText: remoteUpdate.panel ? remoteUpdate.panel.messageLabel : null
+    }
     SmartFoxErrorCode {}
     BackHandler { onPressed: input.ExitGame() }
 
@@ -146,41 +152,59 @@ Scene {
         Label { id: status; objectName: "status"; y: 19; width: parent.width; size: Theme.small; centered: true }
     }
 
-    PhoneDialogs { id: phone }
-    SignUpForm { id: signUp }
+    // Neither is needed for the first frame.
+    LazyPanel { id: phone; afterFirstFrame: true; PhoneDialogs {} }
+    LazyPanel { id: signUp; afterFirstFrame: true; SignUpForm {} }
 
-    GateDialog {
+    // The gates are shown only after the remote settings or the server have answered.
+    LazyPanel {
         id: update
-        objectName: "update"
-        message: "A new version of Zerinth is ready. Please update to keep playing."
+        afterFirstFrame: true
 
-        VersionUpdateDialog { id: updateButton }
-        GameButton { width: parent.width; text: "Update now"; iconName: "download"; onClicked: updateButton.onOkButtonClick() }
+        GateDialog {
+            objectName: "update"
+            message: scene.updateMessage
+
+            VersionUpdateDialog { id: updateButton }
+            GameButton { width: parent.width; text: "Update now"; iconName: "download"; onClicked: updateButton.onOkButtonClick() }
+        }
     }
-    GateDialog {
+    LazyPanel {
         id: fullUpdate
-        objectName: "fullUpdate"
-        message: update.message
+        afterFirstFrame: true
 
-        VersionUpdateUIDialog { id: fullUpdateButtons }
-        GameButton { width: parent.width; text: "Update now"; iconName: "download"; onClicked: fullUpdateButtons.onOkButtonClick() }
-        GameButton { width: parent.width; text: "Other download"; color: Theme.purple; onClicked: fullUpdateButtons.onFSLUpdateOkButtonClick() }
+        GateDialog {
+            objectName: "fullUpdate"
+            message: scene.updateMessage
+
+            VersionUpdateUIDialog { id: fullUpdateButtons }
+            GameButton { width: parent.width; text: "Update now"; iconName: "download"; onClicked: fullUpdateButtons.onOkButtonClick() }
+            GameButton { width: parent.width; text: "Other download"; color: Theme.purple; onClicked: fullUpdateButtons.onFSLUpdateOkButtonClick() }
+        }
     }
-    GateDialog {
+    LazyPanel {
         id: maintenance
-        objectName: "maintenance"
-        title: "Maintenance"
-        picture: "qrc:/art/signin/maintenance.svg"
-        message: "We are tuning up the tables. Please come back soon."
+        afterFirstFrame: true
 
-        UnderMaintenanceDialog { id: maintenanceButton }
-        GameButton { width: parent.width; text: "OK"; onClicked: maintenanceButton.onOkButtonClick() }
+        GateDialog {
+            objectName: "maintenance"
+            title: "Maintenance"
+            picture: "qrc:/art/signin/maintenance.svg"
+            message: "We are tuning up the tables. Please come back soon."
+
+            UnderMaintenanceDialog { id: maintenanceButton }
+            GameButton { width: parent.width; text: "OK"; onClicked: maintenanceButton.onOkButtonClick() }
+        }
     }
-    GateDialog {
+    LazyPanel {
         id: remoteUpdate
-        objectName: "remoteUpdate"
+        afterFirstFrame: true
 
-        GameButton { width: parent.width; text: "Update now"; iconName: "download"; onClicked: remote.OnUpdateClick() }
+        GateDialog {
+            objectName: "remoteUpdate"
+
+            GameButton { width: parent.width; text: "Update now"; iconName: "download"; onClicked: remote.OnUpdateClick() }
+        }
     }
 
     // The overlay swallows the back key, and during maintenance it never goes.

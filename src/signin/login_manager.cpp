@@ -1,5 +1,6 @@
 #include "signin/login_manager.h"
 
+#include "engine/lazy_panel.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "foundation/identity/app_update_handler.h"
@@ -55,7 +56,8 @@ void LoginManager::OnDisable() {
 }
 
 void LoginManager::onloginWithPhoneClick() {
-    if (RequireDisclaimers(toggle1, toggle2)) LoginUI->setVisible(true);
+    if (!LoginUI) LazyPanel::LoadWaiting();
+    if (RequireDisclaimers(toggle1, toggle2) && LoginUI) LoginUI->setVisible(true);
 }
 
 void LoginManager::StateChanged() {
@@ -77,6 +79,7 @@ void LoginManager::OnVersion(const BaseResponse<std::optional<VersionData>>& rep
     if (!reply.data) return Fail("Some thing went wrong!");
     const VersionData& version = *reply.data;
     GameVersionController::Instance()->SetData(version);
+    if (!VersionUI || !UnderMaintanceUI) LazyPanel::LoadWaiting();
 
     if (version.version_code_android > GameDefaults::VERSION) {
         VersionUI->setVisible(true);
@@ -103,8 +106,9 @@ void LoginManager::OnSignIn(const BaseResponse<>& reply) {
     if (reply.status != 2) return Fail(reply.message);
     Loading::Hide();
     SmsVerification::Hide();
-    LoginUI->setVisible(false);
-    SignUP->setVisible(true);
+    if (!LoginUI || !SignUP) LazyPanel::LoadWaiting();
+    if (LoginUI) LoginUI->setVisible(false);
+    if (SignUP) SignUP->setVisible(true);
 }
 
 void LoginManager::Fail(const QString& text) {

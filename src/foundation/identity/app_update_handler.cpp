@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "engine/lazy_panel.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "foundation/identity/initialize_firebase.h"
@@ -31,7 +32,7 @@ std::optional<bool> AppUpdateHandler::IsNewer(const QString& version, const QStr
 }
 
 bool AppUpdateHandler::IsGateClosed() {
-    return Instance && (Instance->_inMaintenance || Instance->container->isVisible());
+    return Instance && (Instance->_inMaintenance || (Instance->container && Instance->container->isVisible()));
 }
 
 void AppUpdateHandler::WhenDecided(QObject* owner, std::function<void()> then) {
@@ -116,6 +117,8 @@ void AppUpdateHandler::CheckForMaintenance() {
 }
 
 void AppUpdateHandler::ShowUpdateDialog(const QString& updateMessage) {
+    if (!container) LazyPanel::LoadWaiting();
+    if (!container) return;
     SetText(messageText, updateMessage);
     container->setVisible(true);
 }
