@@ -4,6 +4,7 @@
 #include <QQmlProperty>
 
 #include "engine/scene_objects.h"
+#include "engine/stage.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ void LazyPanel::LoadWaiting() {
     for (const QPointer<LazyPanel>& panel : std::exchange(waiting, {})) {
         if (panel) panel->Load();
     }
+}
+
+void LazyPanel::LoadNamed(const QString& name) {
+    if (auto* holder = qobject_cast<LazyPanel*>(FindItem(Stage::Instance().canvas(), name))) holder->Load();
 }
 
 void LazyPanel::componentComplete() {

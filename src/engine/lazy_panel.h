@@ -20,6 +20,8 @@ public:
     /// Makes the panels that wait for the first frame. The stage calls it once that frame is out; code that needs one
     /// of them earlier calls it itself.
     static void LoadWaiting();
+    /// Makes the panel of the holder with this object name, wherever it is on the canvas.
+    static void LoadNamed(const QString& name);
 
     /// The panel, as its file leaves it: shown or hidden.
     Q_INVOKABLE QQuickItem* Load();

@@ -1,7 +1,5 @@
 #include "lobby/lobby_screen.h"
 
-#include "engine/scene_objects.h"
-#include "engine/stage.h"
 #include "network/network_entity_service.h"
 
 void LobbyListener::Start() { Contexts::sharedInstance().network.CreateEntity()->AddAnySFSObjectVarListener(this); }
@@ -12,10 +10,6 @@ void LobbyListener::OnAnySFSObjectVar(NetworkEntity*, const QString& name, const
 
 void SendToLobby(CommandType command, SFSObject parameters) {
     NetworkEntityService::Singleton().CreateObjectMessageEntity(command, std::move(parameters), LobbyRoomName);
-}
-
-void LoadPanel(const QString& name) {
-    if (auto* holder = qobject_cast<LazyPanel*>(FindItem(Stage::Instance().canvas(), name))) holder->Load();
 }
 
 void ShowPanel(QQuickItem* panel) {

@@ -25,9 +25,6 @@ private:
 /// Sends a command to the lobby room.
 void SendToLobby(CommandType command, SFSObject parameters = {});
 
-/// Makes the panel of the scene's LazyPanel with this objectName, if there is one.
-void LoadPanel(const QString& name);
-
 /// Shows a panel, and raises the LazyPanel that holds it above the other screens.
 void ShowPanel(QQuickItem* panel);
 
@@ -42,7 +39,7 @@ public:
     }
 
     T* operator->() {
-        if (!_screen) LoadPanel(T::staticMetaObject.className());
+        if (!_screen) LazyPanel::LoadNamed(T::staticMetaObject.className());
         return _screen;
     }
 

@@ -8,8 +8,6 @@
 
 #include "engine/frame_clock.h"
 #include "engine/lazy_panel.h"
-#include "engine/scene_objects.h"
-#include "engine/stage.h"
 #include "engine/widgets.h"
 #include "foundation/kit/ui_kit.h"
 #include "platform/http.h"
@@ -22,19 +20,13 @@ namespace {
 
 QString ToText(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 
-/// The prompts are made the first time that one is asked for.
-void MakePrompts() {
-    if (auto* holder = qobject_cast<LazyPanel*>(FindItem(Stage::Instance().persistentLayer(), "standIns"))) {
-        holder->Load();
-    }
-}
-
 }  // namespace
 
 void ConsentPrompt::Ask(QObject* owner, const QString& provider, ProviderLogin::Callback done) {
     static const QMap<QString, QString> providerIds{
         {"Google", ProviderId::Google}, {"Facebook", ProviderId::Facebook}, {"Apple", ProviderId::Apple}};
-    if (!_instance) MakePrompts();
+    // The prompts are made the first time that one is asked for.
+    if (!_instance) LazyPanel::LoadNamed("standIns");
     ConsentPrompt& prompt = *_instance;
     prompt._owner = owner;
     prompt._done = std::move(done);
@@ -158,7 +150,8 @@ void ConsentPrompt::Finish(const ProviderLogin& login) {
 }
 
 void SharePrompt::Show(QObject* owner, const QString& text, std::function<void(bool)> done) {
-    if (!_instance) MakePrompts();
+    // The prompts are made the first time that one is asked for.
+    if (!_instance) LazyPanel::LoadNamed("standIns");
     SharePrompt& prompt = *_instance;
     prompt._owner = owner;
     prompt._done = std::move(done);
