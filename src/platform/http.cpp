@@ -43,7 +43,7 @@ public:
         }
         _reply = send(NetworkRequest());
         connect(_reply, &QNetworkReply::uploadProgress, this, &Exchange::RestartTimeout);
-        connect(_reply, &QNetworkReply::downloadProgress, this, &Exchange::RestartTimeout);
+        connect(_reply, &QNetworkReply::downloadProgress, this, &Exchange::CheckSize);
         connect(_reply, &QNetworkReply::redirected, this, &Exchange::OnRedirect);
         connect(_reply, &QNetworkReply::finished, this, [this] { Finish(ReadReply()); });
         RestartTimeout();
@@ -62,6 +62,12 @@ private:
     void RestartTimeout() {
         _timeout.Cancel();
         _timeout = FrameClock::AfterRealTime(this, _request.timeout, [this] { Finish({.error = "Request timeout"}); });
+    }
+
+    void CheckSize(qint64 received, qint64 total) {
+        if (received <= _request.maxBytes && total <= _request.maxBytes) return;
+        _reply->disconnect(this);
+        FinishLater({.error = "The server's answer is too large"});
     }
 
     void OnRedirect(const QUrl& target) {

@@ -38,8 +38,11 @@ struct Request {
     Headers headers;
     /// When set, a redirect to an address that does not begin with this fails the request.
     QString stayWithin;
-    /// The request fails after this many seconds in which no data moved.
+    /// The request fails when its answer is not whole this many seconds after it was sent, or when sending it stalls
+    /// for as long. An answer that trickles in therefore cannot hold a screen for longer.
     double timeout = 30;
+    /// A longer answer fails unread.
+    qint64 maxBytes = 8 << 20;
 };
 
 struct Response {

@@ -130,6 +130,42 @@ TEST_F(Web, ASilentServerFailsTheRequestAfterThirtySecondsEvenWhileTheGameIsPaus
     EXPECT_EQ(Http::InFlight(), 0);
 }
 
+TEST_F(Web, AnAnswerThatTricklesInFailsOnceItsDeadlineHasPassed) {
+    server.AnswerSlowly("/slow", "a body that comes a byte at a time");
+    std::optional<Http::Response> response;
+    Http::Get(&owner, {server.Url("/slow")}, [&](const auto& result) { response = result; });
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !server.requests.empty(); }));
+
+    FrameClock::SetTimeScale(0);
+    for (int second = 5; second <= 30 && !response; second += 5) {
+        server.Trickle();
+        ProcessEventsUntil([] { return false; }, 0.05);  // lets the byte arrive, as it would have before the step
+        FrameClock::Step(5);
+    }
+    FrameClock::Step(0.1);
+    FrameClock::SetTimeScale(1);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->error, "Request timeout");
+    EXPECT_EQ(Http::InFlight(), 0);
+}
+
+TEST_F(Web, AnAnswerLargerThanTheLimitIsRefusedUnread) {
+    const QByteArray huge(Http::Request().maxBytes + 1, 'x');
+    server.Answer("/huge", huge);
+    std::optional<Http::Response> response;
+    Http::Get(&owner, {server.Url("/huge")}, [&](const auto& result) { response = result; });
+    Settle();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->error, "The server's answer is too large");
+    EXPECT_TRUE(response->body.isEmpty());
+
+    server.Answer("/huge", huge.left(Http::Request().maxBytes));
+    response.reset();
+    Http::Get(&owner, {server.Url("/huge")}, [&](const auto& result) { response = result; });
+    Settle();
+    EXPECT_TRUE(response.value().Succeeded());
+}
+
 TEST_F(Web, AReplyWhoseOwnerIsGoneNeverRuns) {
     server.Answer("/page", "text");
     auto shortLived = std::make_unique<QObject>();

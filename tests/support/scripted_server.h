@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -39,6 +40,20 @@ public:
         return found;
     }
 
+    /// Answers the path with its head and the first byte of the body only, and holds the connection for `Trickle`.
+    void AnswerSlowly(const QByteArray& path, const QByteArray& body) {
+        Answer(path, body);
+        _slow[path] = body;
+    }
+
+    /// Sends one more byte of every slow answer under way.
+    void Trickle() {
+        for (auto& [socket, rest] : _trickling) {
+            if (socket && !rest.isEmpty()) socket->write(rest.left(1));
+            rest.remove(0, 1);
+        }
+    }
+
     std::vector<Received> requests;
 
 private:
@@ -56,17 +71,26 @@ private:
         const QByteArrayList words = head.split(' ');
         requests.push_back({words[0], words[1].split('?')[0], head, body});
         if (!_answers.contains(requests.back().path)) return;
+        if (const QByteArray& path = requests.back().path; _slow.contains(path)) {
+            const QByteArray& whole = _answers[path];
+            const qsizetype sent = whole.size() - _slow[path].size() + 1;
+            socket->write(whole.left(sent));
+            _trickling.emplace_back(socket, whole.mid(sent));
+            return;
+        }
         socket->write(_answers[requests.back().path]);
         socket->disconnectFromHost();
     }
 
     QMap<QByteArray, QByteArray> _answers;
+    QMap<QByteArray, QByteArray> _slow;
+    std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> _trickling;
     QTcpServer _listener;
 };
 
-/// Handles network events, with the frame clock standing still, until the condition holds or ten seconds have passed.
-inline bool ProcessEventsUntil(const std::function<bool()>& condition) {
-    for (const QDeadlineTimer deadline(10'000); !condition() && !deadline.hasExpired();) {
+/// Handles network events, with the frame clock standing still, until the condition holds or the seconds have passed.
+inline bool ProcessEventsUntil(const std::function<bool()>& condition, double seconds = 10) {
+    for (const QDeadlineTimer deadline(qint64(seconds * 1000)); !condition() && !deadline.hasExpired();) {
         QCoreApplication::processEvents();
     }
     return condition();
