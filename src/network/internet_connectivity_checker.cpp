@@ -26,7 +26,8 @@ Routine InternetConnectivityChecker::Probe() {
         isChecking = true;
         Log::Info("start checking");
         Http::Get(this, {.url = Settings::Text("network.probeUrl"), .timeout = double(timeOut)},
-                  [this](const Http::Response& response) { OnProbeResult(response.Succeeded()); });
+                  // Any answer at all, an error page included, shows that the device reaches the web.
+                  [this](const Http::Response& response) { OnProbeResult(!response.IsNetworkError()); });
         while (isChecking) co_await NextFrame();
         co_await Seconds(1);
 

@@ -89,6 +89,7 @@ protected:
     }
 
     ScriptedServer web;
+    const QString unreachable = "http://127.0.0.1:1/probe";
     InternetConnectivityChecker* checker = nullptr;
     std::vector<bool> announced;
 };
@@ -102,12 +103,12 @@ TEST_F(Probe, AnnouncesEachChangeOnceAndStopsWhenOnline) {
     EXPECT_EQ(web.requests.size(), 1);
     EXPECT_THAT(announced, ElementsAre());
 
-    web.Answer("/probe", "", 503);
+    Settings::Set("network.probeUrl", unreachable);
     checker->CheckInternet();
     WaitFor([this] { return checker->count == 3; });
     EXPECT_THAT(announced, ElementsAre(false));
 
-    web.Answer("/probe", "ok");
+    Settings::Set("network.probeUrl", web.Url("/probe"));
     Wait(3);
     const size_t probes = web.requests.size();
     Wait(3);
@@ -116,13 +117,26 @@ TEST_F(Probe, AnnouncesEachChangeOnceAndStopsWhenOnline) {
 }
 
 TEST_F(Probe, GivesUpAfterSixtyRetriesAndThenProbesOnceForEachCall) {
-    web.Answer("/probe", "", 503);
+    Settings::Set("network.probeUrl", unreachable);
     checker->CheckInternet();
     Wait(150, 0.5);
-    EXPECT_EQ(web.requests.size(), 61);
+    EXPECT_EQ(checker->count, 61);
     checker->CheckInternet();
     Wait(10, 0.5);
-    EXPECT_EQ(web.requests.size(), 62);
+    EXPECT_EQ(checker->count, 62);
+}
+
+TEST_F(Probe, AnyAnswerFromTheWebMeansOnlineAndOnlyNoAnswerMeansOffline) {
+    for (const int status : {200, 404, 500, 503}) {
+        Settings::Set("network.probeUrl", unreachable);
+        checker->CheckInternet();
+        WaitFor([this] { return !checker->isConnected; });
+        web.Answer("/probe", "<html>", status);
+        Settings::Set("network.probeUrl", web.Url("/probe"));
+        Wait(3);
+        EXPECT_TRUE(checker->isConnected) << status;
+    }
+    EXPECT_THAT(announced, ElementsAre(false, true, false, true, false, true, false, true));
 }
 
 }  // namespace
