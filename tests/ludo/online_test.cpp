@@ -121,18 +121,56 @@ TEST_F(LudoOnline, TheTablePlaysNoMusicAndTheLobbysComesBackAfterIt) {
     EXPECT_THAT(sounds, Contains("dashboard_music"));
 }
 
-TEST_F(LudoOnline, LeavingWarnsOfTheFeeOnlyOnceItHasBeenTaken) {
+TEST_F(LudoOnline, TheLeaveDialogWarnsOfTheFeeExactlyWhereLeavingForfeitsIt) {
     const QString warning = "Leaving a running game forfeits your entry fee.";
-    LobbyRoads::PlayLudoOnline(*this, 10, 2);
-    WaitToSee("countDown");
-    Tap("leave");
-    EXPECT_TRUE(Sees("Go back to the lobby?"));
-    EXPECT_FALSE(Sees(warning));
-    Shot("ludo-leave-before-the-fee");
-    Tap("Yes");
-    WaitForScene("Dashboard");
-    Wait(5);
-    EXPECT_EQ(OwnAccount().wallets.Total(), 1000);
+    enum class Kind { Public, Friends, Computer, PassAndPlay };
+    const struct {
+        Kind kind;
+        int fee;
+        bool playing;
+        const char* name;
+    } cases[] = {
+        {Kind::Public, 10, false, "public table counting down"},
+        {Kind::Public, 10, true, "public table in play"},
+        {Kind::Public, 0, true, "free public table in play"},
+        {Kind::Friends, 10, false, "friends' table counting down"},
+        {Kind::Friends, 10, true, "friends' table in play"},
+        {Kind::Friends, 0, true, "free friends' table in play"},
+        {Kind::Computer, 0, true, "game against the computer"},
+        {Kind::PassAndPlay, 0, true, "pass and play"},
+    };
+    for (const auto& [kind, fee, playing, name] : cases) {
+        SCOPED_TRACE(name);
+        const int wallet = OwnAccount().wallets.Total();
+        std::optional<LudoFriend> meera;
+        switch (kind) {
+            case Kind::Public:
+                LobbyRoads::PlayLudoOnline(*this, fee, 2);
+                break;
+            case Kind::Friends:
+                meera.emplace(*this, "Meera");
+                code = LobbyRoads::CreateLudoTable(*this, fee, 2);
+                LobbyRoads::JoinOwnTable(*this);
+                meera->Join(code);
+                break;
+            case Kind::Computer:
+                LobbyRoads::PlayLudoWithRobots(*this, 2);
+                break;
+            case Kind::PassAndPlay:
+                LobbyRoads::PassAndPlay(*this, {"Asha", "Ravi"});
+                break;
+        }
+        playing ? WaitForMyRoll() : WaitToSee("countDown");
+
+        Tap("leave");
+        EXPECT_TRUE(Sees("Go back to the lobby?"));
+        const bool forfeits = playing && fee > 0;
+        EXPECT_EQ(Sees(warning), forfeits);
+        Tap("Yes");
+        WaitForScene("Dashboard");
+        Wait(5);
+        EXPECT_EQ(wallet - OwnAccount().wallets.Total(), forfeits ? fee : 0);
+    }
 
     // The words follow the table while the dialog is open.
     LobbyRoads::PlayLudoOnline(*this, 10, 2);
@@ -144,16 +182,6 @@ TEST_F(LudoOnline, LeavingWarnsOfTheFeeOnlyOnceItHasBeenTaken) {
     Tap("No");
     Tap("leave");
     EXPECT_TRUE(Sees(warning));
-    Tap("Yes");
-    WaitForScene("Dashboard");
-    EXPECT_EQ(OwnAccount().wallets.Total(), 990);
-
-    // Nothing is lost at a free table.
-    LobbyRoads::PlayLudoOnline(*this, 0, 2);
-    WaitForMyRoll();
-    Tap("leave");
-    EXPECT_TRUE(Sees("Go back to the lobby?"));
-    EXPECT_FALSE(Sees(warning));
 }
 
 TEST_F(LudoOnline, AJoinRequestThatIsNeverAnsweredLeavesAWayBack) {
