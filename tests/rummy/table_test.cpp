@@ -581,6 +581,40 @@ TEST_F(RummyTable, TheLeaveDialogSaysWhatLeavingCostsAtTheMomentOfYes) {
     EXPECT_EQ(Winnings(), -40);
 }
 
+TEST_F(RummyTable, LeavingInTheMiddleOfAShowLaysTheHandDownAsItLies) {
+    const QString declares = "leaveDialog > Leaving now declares your cards as they are.";
+    // After another player's show, the hand is counted as it lies: more than a drop costs, here.
+    Join({RummyPlayer::NearlyComplete, "AH 2H 3H 4C 5C 6C 9D 9H 9S QD QH QS 4H"});
+    me.Draw();
+    me.DragTo("TC", "openPile");
+    WaitToSee("declaring", 20);
+    Wait(0.3);
+    const int points = TextOf("mySeat > points").section(' ', 1).toInt();
+    EXPECT_GT(points, 40);
+    Tap("leave");
+    EXPECT_TRUE(Sees(declares));
+    Shot("rummy-leave-declares");
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    Wait(0.3);
+    EXPECT_EQ(Winnings(), -2 * points);
+
+    // In the player's own show, the hand is shown as it lies, and a finished one wins.
+    wallet = OwnAccount().wallets.Total();
+    me.Deal();
+    LobbyRoads::PlayRummyOnline(*this, 2);
+    me.WaitForTurn();
+    me.CompleteTheHand();
+    me.DragTo("2C", "showSpot");
+    EXPECT_THAT(me.Buttons(), ElementsAre("confirm"));
+    Tap("leave");
+    EXPECT_TRUE(Sees(declares));
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    Wait(0.3);
+    EXPECT_EQ(Winnings(), 288);
+}
+
 TEST_F(RummyTable, APrivateTableIsJoinedByItsCodeAndWaitsForFriends) {
     SignInAsGuest();
     const QString code = LobbyRoads::CreateRummyTable(*this);

@@ -24,9 +24,12 @@ protected:
     void Update() override { Refresh(); }
 
 private:
+    /// What the server makes of a player who leaves now.
+    enum class Cost { Nothing, Drop, Declaration };
+
     void Refresh();
 
-    bool _costsADrop = false;
+    Cost _cost = Cost::Nothing;
 };
 
 }  // namespace Rummy
