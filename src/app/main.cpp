@@ -8,6 +8,9 @@
 #include "app/app.h"
 #include "platform/settings.h"
 
+// In a sanitizer build: the desktop web engine deletes objects of its own through the wrong type.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+
 namespace {
 
 /// A window of the canvas's shape that fits on the screen.
