@@ -8,6 +8,7 @@ namespace Server {
 namespace {
 
 constexpr double HouseDelaySeconds = 3;
+constexpr auto Away = "The game began while your connection was down, and you paid nothing for it.";
 
 /// Longer than a private code, so that nobody takes it for one.
 QString NewTableNumber() { return QString::number(QRandomGenerator::global()->bounded(10'000'000, 100'000'000)); }
@@ -233,7 +234,13 @@ void Table::CountDown(int seconds) {
 void Table::Start() {
     for (User* user : std::vector(_room.Users())) {
         Seat* seat = SeatOf(*user);
-        if (seat && !seat->sitsOut && !_tables.CanAfford(seat->account, _terms)) Dismiss(*seat, Tables::TooPoor);
+        if (!seat || seat->sitsOut) continue;
+        // Nobody pays for a game that they cannot see begin, such as one whose join they never heard the answer to.
+        if (!seat->isHouse && !user->IsConnected()) {
+            Dismiss(*seat, Away);
+        } else if (!_tables.CanAfford(seat->account, _terms)) {
+            Dismiss(*seat, Tables::TooPoor);
+        }
     }
     if (_phase != Phase::CountDown) return;
 

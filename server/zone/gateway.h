@@ -27,6 +27,7 @@ public:
     void Send(const Protocol::Message& message);
     void Kick();
     void CutLine();
+    bool HasLine() const { return _line != nullptr; }
 
 private:
     friend class Gateway;

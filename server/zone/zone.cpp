@@ -23,6 +23,8 @@ Message Response(const QString& command, const SFSObject& parameters) {
 
 }  // namespace
 
+bool User::IsConnected() const { return _session && _session->HasLine(); }
+
 bool User::IsIn(const Room& room) const { return std::ranges::find(_rooms, &room) != _rooms.end(); }
 
 void User::SetVariables(const std::vector<SFSVariable>& variables) {

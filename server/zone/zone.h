@@ -31,6 +31,8 @@ public:
     const QString& Name() const { return _name; }
     /// Has a session, though its line may be broken for the moment.
     bool IsOnline() const { return _session != nullptr; }
+    /// Online, and its line is up.
+    bool IsConnected() const;
     const std::vector<Room*>& Rooms() const { return _rooms; }
     bool IsIn(const Room& room) const;
 

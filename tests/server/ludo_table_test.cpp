@@ -180,6 +180,24 @@ TEST_F(LudoTableTest, SendsAwayAPlayerWhoSpentTheStakeDuringTheCountDown) {
     EXPECT_EQ(WalletsOf(ann).Total(), 1000);
 }
 
+TEST_F(LudoTableTest, AGameBeginsWithoutAPlayerWhoseLineIsDownAndTakesNothingFromThem) {
+    const Player ann = Joined(10, 2), bob = Joined(10, 2);
+    server.zone.SetReachable(false);
+    server.zone.CutConnection(*server.zone.FindUser(ann.Name()));
+    WaitUntil([&] { return bob.Is("turn"); });
+    EXPECT_EQ(bob.Table().size(), 2u) << "a house player took the seat";
+    EXPECT_EQ(WalletsOf(bob).Total(), 990);
+
+    // Back on the line, the player learns why they are at no table.
+    server.zone.SetReachable(true);
+    WaitUntil([&] { return !ann.IsAtTable(); });
+    EXPECT_EQ(WalletsOf(ann).Total(), 1000);
+    EXPECT_THAT(server.store.pots.History(ann.account, Game::Ludo), IsEmpty());
+    EXPECT_EQ(server.store.pots.TallyOf(ann.account, Game::Ludo).played, 0);
+    ASSERT_THAT(ann.client->Responses("error"), testing::SizeIs(1));
+    EXPECT_TRUE(ann.LastError().contains("paid nothing")) << ann.LastError().toStdString();
+}
+
 TEST_F(LudoTableTest, HintsMovesCapturesAndGrantsExtraTurns) {
     const Player ann = Joined(10, 2), bob = Joined(10, 2);
     Play(ann, 6);

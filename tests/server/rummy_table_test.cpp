@@ -316,6 +316,22 @@ TEST_F(RummyAtTable, ALeaverPaysADropAndHasTheRestBackAtOnce) {
     EXPECT_THAT((std::array{Gain(ann), Gain(bob), Gain(cat)}), ElementsAre(-40, -80, 108));
 }
 
+TEST_F(RummyAtTable, AHandBeginsWithoutAPlayerWhoseLineIsDownAndTakesNothingFromThem) {
+    Person &ann = Sit(), &bob = Sit();
+    server->zone.SetReachable(false);
+    server->zone.CutConnection(*server->zone.FindUser(ann.Id()));
+    AwaitState(bob, "Running");
+    EXPECT_EQ(Gain(ann), 0);
+    EXPECT_EQ(Gain(bob), -80 * kPointValue);
+
+    Step(40);
+    server->zone.SetReachable(true);
+    const RecordingClient& back = Connect(ann.player.token);
+    EXPECT_EQ(back.Responses("room_joined").at(0).GetBool("rejoined"), false);
+    EXPECT_EQ(Gain(ann), 0);
+    EXPECT_THAT(Post("/api/rummy/game_history", ann.player.token).Rows(), testing::IsEmpty());
+}
+
 TEST_F(RummyAtTable, SittingOutSkipsTheNextHandsUntilSittingIn) {
     auto [ann, bob] = DealToTwo();
     Person& cat = Sit();
