@@ -127,6 +127,9 @@ void BaseNetworkSystem::OnUserEnterRoom(const SFSRoom& room, const SFSUser&) {
 void BaseNetworkSystem::OnPingPong(int lagValue) { _contexts.network.CreateEntity()->AddPingPongCommand(lagValue); }
 
 void BaseNetworkSystem::RoomJoining(const SFSRoom& room) {
+    // A join request answered late, say, seats the player at one table and the next one moves them on.
+    if (_shownRoomId && *_shownRoomId != room.id) ForgetPlayers();
+    _shownRoomId = room.id;
     HideReconnectUi();
     RoomJoined();
     for (const SFSVariable& var : room.variables) CreateRoomVariableEntity(var);

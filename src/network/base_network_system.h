@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 #include "platform/game_server/sfs_client.h"
 #include "state/contexts.h"
@@ -35,6 +36,9 @@ protected:
     virtual void RemovePlayer(const QString& userId) = 0;
     /// Called before the room's variables and players are handed over.
     virtual void RoomJoined() = 0;
+    /// Called when the player has been seated at another table than the one on show, before its room is handed over:
+    /// what the table made for the players that it showed goes, the own player's included.
+    virtual void ForgetPlayers() = 0;
 
     QPointer<SFSClient> _sfs;
     Contexts& _contexts;
@@ -61,4 +65,7 @@ private:
     static void AlertAction();
 
     void EnsurePlayerEntity(const SFSUser& user);
+
+    /// The table room whose players are on show.
+    std::optional<int> _shownRoomId;
 };

@@ -83,5 +83,15 @@ void TableNetworkSystem<GameContext>::RemovePlayer(const QString& userId) {
     if (auto* player = GetEntityWithPlayerId(_context, userId)) player->isPlayer(false);
 }
 
+template <typename GameContext>
+void TableNetworkSystem<GameContext>::ForgetPlayers() {
+    using Matcher = typename TableTraits<GameContext>::Matcher;
+    for (auto* player : _context.GetEntities(Matcher::PlayerId())) {
+        VacateSeat(*player);
+        player->Destroy();
+    }
+    if (_context.hasMySlot()) _context.RemoveMySlot();
+}
+
 template class TableNetworkSystem<LudoContext>;
 template class TableNetworkSystem<RummyContext>;

@@ -4,8 +4,10 @@
 #include "foundation/profile/game_defaults.h"
 #include "ludo/chat/private_room.h"
 #include "ludo/ludo_controller.h"
+#include "platform/game_server/sfs_client.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "state/common_systems.h"
 #include "support/lobby_roads.h"
 #include "support/ludo_friend.h"
 #include "support/ludo_player.h"
@@ -204,6 +206,27 @@ TEST_F(LudoOnline, ChangingTableJoinsAnotherOfTheSameStake) {
     EXPECT_NE(TextOf("roomCode"), first);
     EXPECT_EQ(TextOf("roomFee"), "Room Fee: ₹10");
     EXPECT_EQ(TextOf("seat0 > chips"), "980");
+}
+
+// As when the answer to an earlier join request comes late: the server moves the open table's player on.
+TEST_F(LudoOnline, ATableThatThePlayerIsMovedOnFromLeavesNothingOnTheBoard) {
+    JoinHouseGame();
+    const QString first = TextOf("roomCode");
+    Tap("openChat");
+    Type("message", "Hello");
+    Tap("send");
+    WaitToSee("seat0 > bubble");
+
+    GameServerClient()->SendExtension("req::join::ludo", {{"boot_amount", 10}, {"max_players", 2}});
+    WaitFor([&] { return TextOf("roomCode") != first && Table().GetRoom().Users().size() == 2; }, 30, 0.1);
+    WaitForMyRoll();
+    QStringList seated, atTheTable;
+    for (const LudoEntity* player : LudoPlayer::Players()) seated << player->playerId().Value;
+    for (const Server::User* user : Table().GetRoom().Users()) atTheTable << user->Name();
+    EXPECT_THAT(seated, testing::UnorderedElementsAreArray(atTheTable));
+    EXPECT_EQ(Contexts::sharedInstance().ludo.GetEntities(LudoMatcher::PlayerId()).size(), atTheTable.size());
+    ExpectTheServersBoard();
+    EXPECT_FALSE(Sees("bubble"));
 }
 
 TEST_F(LudoOnline, AfterARestartThePlayerRejoinsAndChangeTableLeadsToTheLobby) {

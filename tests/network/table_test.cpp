@@ -19,6 +19,7 @@ public:
 
 private:
     void RoomJoined() override { _context.isRoom(true); }
+    void VacateSeat(LudoEntity&) override {}
 };
 
 /// A table without game systems, so that the entities made from the server's events stay to be looked at.

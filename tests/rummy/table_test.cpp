@@ -549,6 +549,21 @@ TEST_F(RummyTable, SwitchingAndLeavingCostADropEach) {
     EXPECT_EQ(Contexts::sharedInstance().rummy.count(), 0);
 }
 
+// As when the answer to an earlier join request comes late: the server moves the open table's player on.
+TEST_F(RummyTable, ATableThatThePlayerIsMovedOnFromLeavesNothingOnTheTable) {
+    Join();
+    const QString firstRoom = me.Room().Settings().name;
+    me.Deal({RummyPlayer::NearlyComplete, RummyPlayer::Hopeless});
+    GameServerClient()->SendExtension("req::join::rummy", {{"points", 2}});
+    WaitFor([&] { return me.Room().Settings().name != firstRoom && me.Room().Users().size() == 2; });
+    me.WaitForTurn();
+    EXPECT_EQ(Items("mySeat").size(), 1);
+    EXPECT_EQ(Items("seat").size(), 1);
+    EXPECT_EQ(Items("freeSeat").size(), 4);
+    EXPECT_EQ(Contexts::sharedInstance().rummy.GetEntities(RummyMatcher::PlayerId()).size(), 2);
+    EXPECT_EQ(me.Hand(), Dealt);
+}
+
 TEST_F(RummyTable, TheLeaveDialogSaysWhatLeavingCostsAtTheMomentOfYes) {
     const QString free = "leaveDialog > You are not in a hand, so leaving costs nothing.";
     const QString drop = "leaveDialog > Leaving during a hand counts as a drop.";

@@ -7,6 +7,7 @@
 #include "ludo/board/sprite_atlas_animator.h"
 #include "ludo/chat/emoji_manager.h"
 #include "ludo/online/variable_stores.h"
+#include "ludo/seats/ludo_player_view_holder.h"
 #include "network/command_systems.h"
 #include "network/network_entity_service.h"
 #include "state/common_systems.h"
@@ -42,6 +43,15 @@ private:
     void CreatePlayerEntity(const SFSUser& user) override {
         TableNetworkSystem::CreatePlayerEntity(user);
         GetEntityWithPlayerId(_context, user.name)->AddLastWinningAmount(0);
+    }
+
+    void VacateSeat(LudoEntity& player) override {
+        if (!player.hasLudoPlayerView()) return;
+        LudoPlayerViewHolder* seat = player.ludoPlayerView().value;
+        if (!seat || seat->id != player.playerId().Value) return;
+        seat->SetPlayer(false);
+        // Whatever was said there was said at the other table.
+        seat->messagePopup->setVisible(false);
     }
 
     void RoomJoined() override {

@@ -12,6 +12,7 @@
 #include "protocol/sfs_qt.h"
 #include "rummy/online/button_type.h"
 #include "rummy/online/rummy_context_extensions.h"
+#include "rummy/seats/seat_systems.h"
 #include "state/common_systems.h"
 #include "state/game_data.h"
 
@@ -104,6 +105,8 @@ void InitializeNetworkSystem::CreatePlayerEntity(const SFSUser& user) {
 }
 
 void InitializeNetworkSystem::RoomJoined() { Loading::Hide(); }
+
+void InitializeNetworkSystem::VacateSeat(RummyEntity& player) { FreeSeat(player); }
 
 void JoinRoomSystem::React(RummyEntity* entity) {
     entity->isDestroy(true);

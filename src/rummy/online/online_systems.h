@@ -14,6 +14,7 @@ public:
 private:
     void CreatePlayerEntity(const SFSUser& user) override;
     void RoomJoined() override;
+    void VacateSeat(RummyEntity& player) override;
 };
 
 /// Asks the zone for a table. This request goes without a room and without the token.

@@ -33,12 +33,18 @@ void AddPlayerSystem::React(RummyEntity* entity) {
     view->SetPlayerName(entity->playerName().value);
 }
 
-void PlayerLeaveSystem::React(RummyEntity* entity) {
-    Log::Info("Player left..");
+void FreeSeat(const RummyEntity& player) {
+    RummyPlayerView* seat = SeatOf(&player);
+    if (!seat) return;
     // The seat that the view stands on is the one to free, even if the player's "slot" has changed since.
-    QQuickItem* view = SeatOf(entity)->item();
+    QQuickItem* view = seat->item();
     Remove(view);
     if (LiveViews<RummyPlayerView>(view->parentItem()).isEmpty()) Find<TeenPatti::SlotView>(view->parentItem())->Show();
+}
+
+void PlayerLeaveSystem::React(RummyEntity* entity) {
+    Log::Info("Player left..");
+    FreeSeat(*entity);
     entity->isDestroy(true);
     if (entity->isPlayerSelf()) Scenes::Load(_contexts.network.sceneToLoad().value);
 }

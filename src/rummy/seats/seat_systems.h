@@ -14,6 +14,9 @@ private:
     void React(RummyEntity* entity) override;
 };
 
+/// Takes the player's seat view off its seat, which shows its button again once no view stands there.
+void FreeSeat(const RummyEntity& player);
+
 class PlayerLeaveSystem : public RummyReactiveSystem {
 public:
     explicit PlayerLeaveSystem(Contexts& contexts) : RummyReactiveSystem(contexts, RummyMatcher::Player().Removed()) {}
