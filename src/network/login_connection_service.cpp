@@ -12,6 +12,8 @@ namespace {
 
 constexpr int OutdatedVersion = 201;
 constexpr char ConnectionError[] = "Error when connecting with server..";
+/// How the zone ends an older session of a player who has just logged in again.
+constexpr char TakenOver[] = "kick";
 
 /// The scene of the game whose table the player was placed back at. A table's room group names its game.
 QString TableSceneOf(const SFSClient& client) {
@@ -60,7 +62,7 @@ void LoginConnectionService::Init() {
 }
 
 void LoginConnectionService::Connect() {
-    if (!sfs || !_contexts || _closed) return;
+    if (!sfs || !_contexts || _closed || IsSignedInElsewhere()) return;
     const ConnectionConfigs configs = _contexts->network.connectionConfigs().value;
     const GameServerSettings settings{.host = configs.host, .port = configs.port, .zone = configs.zone, .debug = true};
     trace("Connect :: " + settings.ToString());
@@ -74,6 +76,8 @@ void LoginConnectionService::Close() {
     _verifying.Cancel();
     if (sfs) sfs->Disconnect();
 }
+
+bool LoginConnectionService::IsSignedInElsewhere() const { return sfs && !_closed && sfs->LostReason() == TakenOver; }
 
 void LoginConnectionService::trace(const QString& v) { Log::Error(v); }
 

@@ -21,10 +21,13 @@ public:
     void Login(const QString& identityToken);
     /// Closes the present client, and makes a new one with this service's listeners.
     void Init();
-    /// Does nothing before the first login, after `Close`, or while connected.
+    /// Does nothing before the first login, after `Close`, while connected, or when signed in elsewhere.
     void Connect();
     /// Ends the session and forgets the token.
     void Close();
+    /// The server ended the session because the same player signed in somewhere else. Nothing logs in again by itself
+    /// until the next `Login` or `Close`, so that the later sign-in holds.
+    bool IsSignedInElsewhere() const;
 
     QPointer<SFSClient> sfs;
 

@@ -15,6 +15,11 @@
 
 namespace {
 
+constexpr char SignedInElsewhere[] = "Signed in elsewhere";
+constexpr char SignedInElsewhereMessage[] =
+    "This account has just been signed in somewhere else, so it was signed out here.";
+constexpr char PlayHere[] = "Play here";
+
 QString PushId() {
     if (const QString stored = GameDefaults::PUSHID(); !stored.isEmpty()) return stored;
     if (!Platform::device->Facts().isPhone) return "ABC";
@@ -62,9 +67,18 @@ void LoginManager::onloginWithPhoneClick() {
 
 void LoginManager::StateChanged() {
     if (_authenticating || !AuthManager::Instance()->CurrentUser()) return;
+    if (LoginConnectionService::singleton().IsSignedInElsewhere()) return AskToPlayHere();
     _authenticating = true;
     Loading::Show("Connecting with server..");
     AuthManager::Instance()->TokenAsync(this, true, [this](const QString& token) { OnToken(token); });
+}
+
+void LoginManager::AskToPlayHere() {
+    AlertWithTwoButton::Show(SignedInElsewhere, SignedInElsewhereMessage, {PlayHere}, [this](const QString&) {
+        // The session that the other sign-in took over is given up, so that this road may log in again.
+        LoginConnectionService::singleton().Close();
+        StateChanged();
+    });
 }
 
 void LoginManager::OnToken(const QString& token) {

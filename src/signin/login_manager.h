@@ -35,6 +35,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Signing in here would sign the player's other window out, so the player decides.
+    void AskToPlayHere();
     void OnToken(const QString& token);
     void OnVersion(const BaseResponse<std::optional<VersionData>>& reply);
     void OnSignIn(const BaseResponse<>& reply);

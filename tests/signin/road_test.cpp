@@ -171,7 +171,9 @@ TEST_F(Road, ARefusedZoneLoginShowsWhyAndAnOldVersionIsAskedToUpdate) {
 TEST_F(Road, ALostConnectionReturnsToSignInAndThenToTheLobby) {
     SignInAsGuest();
     const auto account = OwnAccount().id;
-    server->zone.OnlineUsers().at(0)->Kick();
+    // A kick would say that the player has signed in somewhere else.
+    server->zone.SetResumingRefused(true);
+    server->zone.CutConnections();
     WaitForScene("Login");
     WaitForScene("Dashboard");
     EXPECT_EQ(server->zone.OnlineUsers().at(0)->Name(), QString::number(account));

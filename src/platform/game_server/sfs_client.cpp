@@ -56,6 +56,7 @@ SFSClient::~SFSClient() { _session->Close(); }
 void SFSClient::Connect(const GameServerSettings& settings) {
     if (!_session->IsClosed()) return;
     _settings = settings;
+    _lostReason.clear();
     _session->Open(settings.host, settings.port);
 }
 
@@ -77,6 +78,7 @@ void SFSClient::QueueLoss(const QString& reason) {
         _joined.clear();
         _leaving.clear();
         _rooms.clear();
+        _lostReason = reason;
         on.connectionLost.Raise(reason);
     });
 }

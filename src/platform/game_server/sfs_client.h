@@ -74,6 +74,8 @@ public:
     /// Ends the session on purpose: the events still queued give way to one connectionLost.
     void Disconnect();
     bool IsConnected() const;
+    /// Why the last session ended for good, as connectionLost gave it; empty until then, and again on Connect.
+    const QString& LostReason() const { return _lostReason; }
     const GameServerSettings& Settings() const { return _settings; }
 
     void ProcessEvents();
@@ -136,4 +138,5 @@ private:
     /// The rooms that we asked to leave, until the server confirms it.
     std::set<int> _leaving;
     std::set<QString> _groups;
+    QString _lostReason;
 };
