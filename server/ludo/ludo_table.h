@@ -44,7 +44,6 @@ private:
     std::vector<SFSVariable> SeatVariables(const Seat& seat) override;
     void StartGame(const std::vector<Seat*>& players) override;
     void OnLeftGame(const Seat& seat) override;
-    bool KeepsAbsentPlayers() const override { return true; }
 
     void OnStartRequest(Seat& seat);
     void OnRollRequest(Seat& seat);

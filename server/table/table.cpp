@@ -38,7 +38,7 @@ Table::Table(Tables& tables, TableTerms terms, SeatingRules rules)
       _room(tables.zone.CreateRoom(RoomFor(_terms))) {
     _room.SetVariables({{"gameState", "Stop"}, {"time", 0}, {"boot", _terms.fee}});
     _room.onLeft = [this](User& user) { Vacate(user); };
-    _room.keepsAbsentUser = [this](User&) { return _phase == Phase::Playing && KeepsAbsentPlayers(); };
+    _room.keepsAbsentUser = [this](User&) { return _phase == Phase::Playing; };
 }
 
 Seat* Table::SeatOf(const User& user) {

@@ -47,7 +47,8 @@ struct Seat {
 };
 
 /// What the games share: a room, its seats, house players, the count-down and the pot. A table waits ("Stop"), counts
-/// down ("CountDown"), then belongs to its game from StartGame until AwaitNextGame or Finish. It closes when it is not
+/// down ("CountDown"), then belongs to its game from StartGame until AwaitNextGame or Finish. A player whose session
+/// ends during play keeps the seat, to come back after a new sign-in, until play ends. The table closes when it is not
 /// in play and no person sits at it.
 class Table : public QObject {
 public:
@@ -73,8 +74,6 @@ protected:
     /// Someone has left during play, for any reason, and is no longer among the seats. When only house players remain
     /// the game must still be settled, at once or by playing on.
     virtual void OnLeftGame(const Seat& seat) = 0;
-    /// Whether a player whose session ends during play keeps the seat, to come back after a new sign-in.
-    virtual bool KeepsAbsentPlayers() const { return false; }
 
     Clock& GetClock() const;
     Store& GetStore() const;

@@ -660,13 +660,15 @@ TEST_F(RummyTable, ACutConnectionResumesToTheServersState) {
     EXPECT_EQ(Items("hand > card").size(), 14);
 }
 
-TEST_F(RummyTable, AConnectionThatCannotResumeEndsAtSignInAndCostsADrop) {
+TEST_F(RummyTable, AConnectionThatCannotResumeEndsAtSignInAndThenReturnsToTheHand) {
     Join();
+    const QString hand = me.Hand();
     server->zone.SetResumingRefused(true);
     server->zone.CutConnections();
     WaitForScene("Login", 60);
-    WaitForScene("Dashboard", 60);
-    EXPECT_EQ(Winnings(), -40);
+    WaitForScene("Rummy", 60);
+    WaitFor([&] { return me.Hand() == hand; });
+    EXPECT_EQ(Winnings(), -160) << "the stake is only held: no drop is charged";
 }
 
 }  // namespace

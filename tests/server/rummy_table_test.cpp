@@ -37,7 +37,8 @@ protected:
             ADD_FAILURE() << "not at the table";
             return {};
         }
-        QString Id() const { return line->MySelf()->name; }
+        /// Known also while the line is down.
+        QString Id() const { return QString::number(player.id); }
         QString Shared(const char* name) const { return AsText(Room().variables.Get(name)); }
         QString State() const { return Shared("gameState"); }
         QJsonArray Result() const { return QJsonDocument::fromJson(Shared("lastHand").toUtf8())["users"].toArray(); }
@@ -108,8 +109,25 @@ protected:
         Send(person, "declare", {{"card", S::Text("2C")}, {"cards", S::Text(kWinning)}});
     }
 
+    /// Draws from the stock and throws the same card away.
+    void Pass(Person& person) {
+        ASSERT_EQ(person.Own("turn"), true);
+        const SFSValue kept = person.Own("cards");
+        Send(person, "request_card", {{"from", "Stock"}});
+        Send(person, "discard_card", {{"card", person.line->Last("notification").Get("card")}, {"cards", kept}});
+    }
+
     int Gain(const Person& person) {
         return WalletsOf(person.player).Total() - server->settings.startingWallets.Total();
+    }
+
+    /// One column of a list that the back end keeps for the player, oldest first.
+    QString Column(const Person& person, const char* path, const char* key) {
+        QStringList values;
+        for (const QJsonValue row : Post(QString("/api/") + path, person.player.token).Rows()) {
+            values << row[key].toString();
+        }
+        return values.join(' ');
     }
 
     std::list<Person> people;
@@ -310,8 +328,7 @@ TEST_F(RummyAtTable, ALeaverPaysADropAndHasTheRestBackAtOnce) {
     EXPECT_EQ(ann.Own("cards"), "");
 
     Send(bob, "request_card", {{"from", "Stock"}});
-    bob.line->Disconnect();
-    Settle();
+    Leave(bob);
     ASSERT_EQ(cat.State(), "Result");
     EXPECT_THAT((std::array{Gain(ann), Gain(bob), Gain(cat)}), ElementsAre(-40, -80, 108));
 }
@@ -330,6 +347,64 @@ TEST_F(RummyAtTable, AHandBeginsWithoutAPlayerWhoseLineIsDownAndTakesNothingFrom
     EXPECT_EQ(back.Responses("room_joined").at(0).GetBool("rejoined"), false);
     EXPECT_EQ(Gain(ann), 0);
     EXPECT_THAT(Post("/api/rummy/game_history", ann.player.token).Rows(), testing::IsEmpty());
+}
+
+TEST_F(RummyAtTable, OneWhoseLineEndsKeepsTheSeatAndComesBackToTheSameHand) {
+    server->rummy.deals = {S::Deal({kFirstHand, kSecondHand}, "7D", "TC", "4S TC")};
+    Person& ann = Sit();
+    Person& bob = Sit();
+    AwaitState(ann, "Running");
+    const SFSValue cards = ann.Own("cards");
+    const SFSValue handId = ann.Room().variables.Get("handId");
+    const QString payments = Column(ann, "transactions_history", "txn_amount");
+
+    ann.line->Disconnect();
+    Settle();
+    EXPECT_EQ(bob.Room().PlayerList().size(), 2u);
+    EXPECT_EQ(bob.State(), "Running");
+    EXPECT_EQ(Gain(ann), -Rummy::kMaxPoints * kPointValue) << "the stake is held, and nothing is lost yet";
+    EXPECT_EQ(Column(ann, "transactions_history", "txn_amount"), payments);
+
+    Step(kTurnSeconds);
+    EXPECT_EQ(bob.Of(ann, "lastAction"), "Missed turn");
+    Pass(bob);
+
+    ann.line = &Connect(ann.player.token);
+    EXPECT_EQ(ann.line->Last("room_joined"), (SFSObject{{"rejoined", true}, {"isPrivate", false}}));
+    ASSERT_TRUE(ann.IsSeated());
+    EXPECT_EQ(ann.Room().variables.Get("handId"), handId);
+    EXPECT_EQ(ann.State(), "Running");
+    EXPECT_EQ(ann.Own("cards"), cards);
+    EXPECT_EQ(ann.Own("turn"), true);
+
+    Send(ann, "request_card", {{"from", "Stock"}});
+    Send(ann, "declare", {{"card", S::Text("2C")}, {"cards", S::Text(kWinning)}});
+    Send(ann, "declare", {{"cards", S::Text(kWinning)}, {"confirm", true}});
+    Send(bob, "declare", {{"cards", S::Text(kSecondHand)}});
+    ASSERT_EQ(ann.State(), "Result");
+    EXPECT_EQ(Gain(ann), 50);
+    EXPECT_EQ(Column(ann, "rummy/game_history", "pl"), "50");
+}
+
+TEST_F(RummyAtTable, TurnsMissedWhileAwayCountAndTheThirdCostsAMiddleDropAndTheSeat) {
+    auto [ann, bob] = DealToTwo();
+    ann.line->Disconnect();
+    Settle();
+    for (int turn = 1; turn < Rummy::kMostMissedTurns; ++turn) {
+        Step(kTurnSeconds);
+        Pass(bob);
+    }
+    EXPECT_EQ(bob.Room().PlayerList().size(), 2u);
+    EXPECT_EQ(Gain(ann), -Rummy::kMaxPoints * kPointValue);
+
+    Step(kTurnSeconds);
+    EXPECT_EQ(bob.Room().PlayerList().size(), 1u);
+    ASSERT_EQ(bob.State(), "Result");
+    EXPECT_EQ(bob.Result().at(1)["is_drop"], true);
+    EXPECT_EQ(Gain(ann), -Rummy::kMiddleDropPoints * kPointValue);
+    EXPECT_EQ(Column(ann, "rummy/game_history", "pl"), "-80");
+    EXPECT_EQ(Column(ann, "transactions_history", "txn_amount").section(' ', -2), "-160 80");
+    EXPECT_EQ(Connect(ann.player.token).Last("room_joined").GetBool("rejoined"), false);
 }
 
 TEST_F(RummyAtTable, SittingOutSkipsTheNextHandsUntilSittingIn) {

@@ -203,8 +203,6 @@ TEST_F(Road, APlayerInTheMiddleOfARummyHandIsTakenBackToItAtTheNextStart) {
     me.Deal();
     LobbyRoads::PlayRummyOnline(*this, 2);
     me.WaitForTurn();
-    // As a server does that holds the seat of a player whose line went.
-    me.Room().keepsAbsentUser = [](Server::User&) { return true; };
     const QString hand = me.Hand();
 
     Start();
