@@ -65,7 +65,11 @@ RummyTable::RummyTable(Tables& tables, const TableTerms& terms, Options& options
     Handle("control.join_room", std::bind_front(&RummyTable::OnSeatRequest, this));
 }
 
-std::vector<SFSVariable> RummyTable::SeatVariables(const Seat& seat) { return IdleVariables(seat); }
+std::vector<SFSVariable> RummyTable::SeatVariables(const Seat& seat) {
+    // One who has gone starts afresh on coming back, though the seat was held to the end of the last hand.
+    _missedTurns.erase(seat.account);
+    return IdleVariables(seat);
+}
 
 void RummyTable::StartGame(const std::vector<Seat*>& players) {
     for (Seat* seat : players) {
@@ -371,7 +375,6 @@ QString RummyTable::LastHand() const {
 void RummyTable::ClearHand() {
     _stageTimer.Cancel();
     _landing.Cancel();
-    // Those who have gone start afresh if they come back.
     _missedTurns.clear();
     for (int player = 0; const Entrant& entrant : _entrants) {
         if (entrant.seat && _round) _missedTurns[entrant.account] = _round->Players()[player].missedTurns;

@@ -407,6 +407,34 @@ TEST_F(RummyAtTable, TurnsMissedWhileAwayCountAndTheThirdCostsAMiddleDropAndTheS
     EXPECT_EQ(Connect(ann.player.token).Last("room_joined").GetBool("rejoined"), false);
 }
 
+TEST_F(RummyAtTable, TurnsMissedBeforeTheSeatWasLostAreForgottenOnComingBack) {
+    const QString code = server->store.privateTables.Create({Game::Rummy, Guest().id, 6, kPointValue});
+    for (int hand = 0; hand < 2; ++hand) {
+        server->rummy.deals.push_back(S::Deal({kSecondHand, kFirstHand}, "7D", "TC", "4S"));
+    }
+    Person& ann = Sit(code);
+    Person& bob = Sit(code);
+    AwaitState(bob, "Running");
+    ann.line->Disconnect();
+    Settle();
+    Step(kTurnSeconds);
+    EXPECT_EQ(bob.Of(ann, "lastAction"), "Missed turn");
+    Finish(bob);
+    Send(bob, "declare", {{"cards", S::Text(kWinning)}, {"confirm", true}});
+    AwaitState(bob, "Stop", 60);
+    EXPECT_EQ(bob.Room().PlayerList().size(), 1u) << "the seat is held for the hand only";
+
+    ann.line = &Connect(ann.player.token);
+    Join(ann, code);
+    AwaitState(bob, "Running");
+    for (int turn = 0; turn < Rummy::kMostMissedTurns; ++turn) {
+        EXPECT_TRUE(ann.IsSeated()) << turn;
+        Pass(bob);
+        Step(kTurnSeconds);
+    }
+    EXPECT_FALSE(ann.IsSeated());
+}
+
 TEST_F(RummyAtTable, SittingOutSkipsTheNextHandsUntilSittingIn) {
     auto [ann, bob] = DealToTwo();
     Person& cat = Sit();
