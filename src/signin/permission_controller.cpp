@@ -1,8 +1,10 @@
 #include "signin/permission_controller.h"
 
+#include "engine/log.h"
 #include "engine/stage.h"
 #include "foundation/kit/ui_kit.h"
 #include "foundation/profile/game_defaults.h"
+#include "foundation/profile/region_check.h"
 #include "platform/rest_client.h"
 
 namespace {
@@ -15,6 +17,9 @@ bool IsGranted() { return Platform::permissions->IsGranted(Permissions::CoarseLo
 
 void PermissionController::OnAwake() {
     Scenes::OnLoaded.Add(this, [this](const QString& scene) { OnSceneLoaded(scene); });
+    RegionCheck::SetRetry([self = QPointer(this)] {
+        if (self) self->StatusCheckRequest();
+    });
 }
 
 void PermissionController::OnSceneLoaded(const QString& scene) {
@@ -47,6 +52,7 @@ void PermissionController::RedirectToSettingForLocationPermission() { Platform::
 
 Routine PermissionController::AskPermission() {
     isLocationPermissionAllow = isOnceLocationPermissionRequest = isEnabledByUserStatus = isForcefullyGameStart = false;
+    RegionCheck::Set(RegionCheck::State::Pending);
     Lattitude = longitude = NoPosition;
 
     while (!isLocationPermissionAllow) {
@@ -91,16 +97,24 @@ Routine PermissionController::FindLocation() {
 }
 
 void PermissionController::StatusCheckRequest() {
-    if (isForcefullyGameStart) return;
+    if (isForcefullyGameStart) return RegionCheck::Set(RegionCheck::State::Skipped);
     const Http::Form form{{"token", GameDefaults::AUTH_KEY()},
                           {"latitude", QString::number(Lattitude, 'g', 7)},
                           {"longitude", QString::number(longitude, 'g', 7)}};
-    RestClient::Post<int>(this, "check_state", form, [this](const auto& reply) {
-        isStateAllow = reply.status != 0 || reply.data == 1;
-        if (isStateAllow) return;
-        _refusal = reply.message;
-        ShowRefusal();
-    });
+    RestClient::Post<int>(
+        this, "check_state", form,
+        [this](const auto& reply) {
+            isStateAllow = reply.status != 0 || reply.data == 1;
+            RegionCheck::Set(isStateAllow ? RegionCheck::State::Allowed : RegionCheck::State::Failed);
+            if (isStateAllow) return;
+            _refusal = reply.message;
+            ShowRefusal();
+        },
+        // Unanswered, the check has not allowed anything: play for money waits for one that succeeds.
+        [](const QString& error) {
+            Log::Error("check_state failed: " + error);
+            RegionCheck::Set(RegionCheck::State::Failed);
+        });
 }
 
 void PermissionController::ShowRefusal() {

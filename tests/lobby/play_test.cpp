@@ -351,3 +351,65 @@ TEST_F(Play, TheWaitingListKeepsEarlierRowsRecyclesCellsAndSurvivesBadData) {
 }
 
 }  // namespace
+
+namespace {
+
+class Region : public Driver {
+protected:
+    static constexpr auto CheckState = "/api/check_state";
+    static constexpr auto Unchecked =
+        "We could not check that play for money is allowed where you are. Check your connection and try again.";
+};
+
+TEST_F(Region, PlayForMoneyWaitsForACheckThatSucceeds) {
+    // The device stands inside the refused region, so only a failed check could let it play.
+    server->settings.refusedRegion = {72, 19, 1, 1};
+    server->http.overrides[CheckState] = Server::Response{500, "<html>"};
+    SignInAsGuest();
+    Wait(5);
+
+    const std::pair<QString, std::function<void()>> tables[] = {
+        {"ludoOnline", [this] { ChooseStake(*this, "10"); }},
+        {"rummyOnline", [this] { ChooseStake(*this, "1"); }},
+        {"ludoFriends", [this] { Type("code", "123456"); }},
+        {"rummyFriends", [this] { Type("code", "123456"); }},
+    };
+    for (const auto& [tile, choose] : tables) {
+        Tap(tile);
+        choose();
+        Tap(tile.endsWith("Friends") ? "join" : "play");
+        WaitToSee(Unchecked);
+        EXPECT_EQ(Scenes::ActiveName(), "Dashboard") << tile.toStdString();
+        Tap("Cancel");
+        Back();
+        Wait(1);
+    }
+
+    // A check that answers at last refuses, and the game goes no further than the refusal.
+    server->http.overrides.erase(CheckState);
+    Tap("ludoOnline");
+    ChooseStake(*this, "10");
+    Tap("play");
+    WaitToSee(Unchecked);
+    Tap("Retry");
+    WaitToSee("alert > Zerinth cannot be played from your state.");
+    EXPECT_EQ(Scenes::ActiveName(), "Dashboard");
+}
+
+TEST_F(Region, ACheckThatAnswersLateLetsThePlayerOnOnceItHasAllowedIt) {
+    server->http.overrides[CheckState] = std::nullopt;
+    SignInAsGuest();
+    Wait(1);
+    Tap("ludoOnline");
+    ChooseStake(*this, "10");
+    Tap("play");
+    Wait(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Dashboard");
+    EXPECT_TRUE(Sees("Loading.."));
+    WaitToSee(Unchecked, 40, 0.5);
+    server->http.overrides.erase(CheckState);
+    Tap("Retry");
+    WaitForScene("Ludo");
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/profile/game_constants.h"
 #include "foundation/profile/game_defaults.h"
 #include "foundation/profile/profile_data.h"
+#include "foundation/profile/region_check.h"
 #include "lobby/play/stake_pickers.h"
 #include "platform/device.h"
 #include "platform/rest_client.h"
@@ -96,15 +97,17 @@ void JoinOwnRoomDialog::JoinRoom() {
     if (PrivateTableFunds() < (isLudo ? _roomFee : RummyMinimum(_roomFee))) {
         return AlertDialog::Show("Failed", "Not enough amount");
     }
-    Loading::Show("Loading..");
-    Log::Error(Format("Join Priate Room ::: {0}", isLudo ? "True" : "False"));
-    if (isLudo) {
-        GameData::PlayWithFriend(_roomCode, _noOfPlayer, _roomFee);
-        StartLudo();
-    } else {
-        GameData::PlayWithFriend(_roomCode, -1, -1);
-        StartRummy();
-    }
+    RegionCheck::WhenOpen(this, [this] {
+        Loading::Show("Loading..");
+        Log::Error(Format("Join Priate Room ::: {0}", isLudo ? "True" : "False"));
+        if (isLudo) {
+            GameData::PlayWithFriend(_roomCode, _noOfPlayer, _roomFee);
+            StartLudo();
+        } else {
+            GameData::PlayWithFriend(_roomCode, -1, -1);
+            StartRummy();
+        }
+    });
 }
 
 void JoinOwnRoomDialog::StartLudo() { Scenes::Load("Ludo"); }
@@ -124,8 +127,10 @@ void FriendsScreen::OnJoinRoomClick() {
     bool isInteger = false;
     code.toInt(&isInteger);
     if (!isInteger) return Toast::ShowError("Enter valid private code!!");
-    GameData::PlayWithFriend(code, 2, _selectedEntryAmount);
-    StartGame();
+    RegionCheck::WhenOpen(this, [this, code] {
+        GameData::PlayWithFriend(code, 2, _selectedEntryAmount);
+        StartGame();
+    });
 }
 
 void UIPlayWithFriends::OnCreatePrivateTableClick() {

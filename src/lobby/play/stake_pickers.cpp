@@ -7,6 +7,7 @@
 #include "foundation/kit/ui_kit.h"
 #include "foundation/profile/game_defaults.h"
 #include "foundation/profile/profile_data.h"
+#include "foundation/profile/region_check.h"
 #include "lobby/play/private_tables.h"
 #include "platform/rest_client.h"
 #include "state/game_data.h"
@@ -39,7 +40,8 @@ void StakePicker::reactiveDetailObj() {
 void StakePicker::PlayNowClick() {
     if (!HasRow()) return;
     if (!ProfileData::Initialized) return Toast::ShowError("Some thing went wrong! Try again.");
-    if (CheckWallet()) _isPublicTable ? publicRoomJoin() : privateRoomJoin();
+    if (!CheckWallet()) return;
+    RegionCheck::WhenOpen(this, [this] { _isPublicTable ? publicRoomJoin() : privateRoomJoin(); });
 }
 
 void UIPlayOnline::onShow(bool isPublic) {
