@@ -128,7 +128,7 @@ void BaseNetworkSystem::OnPingPong(int lagValue) { _contexts.network.CreateEntit
 
 void BaseNetworkSystem::RoomJoining(const SFSRoom& room) {
     // A join request answered late, say, seats the player at one table and the next one moves them on.
-    if (_shownRoomId && *_shownRoomId != room.id) ForgetPlayers();
+    if (_shownRoomId && *_shownRoomId != room.id) ForgetTable();
     _shownRoomId = room.id;
     HideReconnectUi();
     RoomJoined();

@@ -37,8 +37,8 @@ protected:
     /// Called before the room's variables and players are handed over.
     virtual void RoomJoined() = 0;
     /// Called when the player has been seated at another table than the one on show, before its room is handed over:
-    /// what the table made for the players that it showed goes, the own player's included.
-    virtual void ForgetPlayers() = 0;
+    /// what the table made for the room that it showed and for its players goes, the own player's included.
+    virtual void ForgetTable() = 0;
 
     QPointer<SFSClient> _sfs;
     Contexts& _contexts;

@@ -84,13 +84,14 @@ void TableNetworkSystem<GameContext>::RemovePlayer(const QString& userId) {
 }
 
 template <typename GameContext>
-void TableNetworkSystem<GameContext>::ForgetPlayers() {
+void TableNetworkSystem<GameContext>::ForgetTable() {
     using Matcher = typename TableTraits<GameContext>::Matcher;
     for (auto* player : _context.GetEntities(Matcher::PlayerId())) {
         VacateSeat(*player);
         player->Destroy();
     }
     if (_context.hasMySlot()) _context.RemoveMySlot();
+    ForgetRoom();
 }
 
 template class TableNetworkSystem<LudoContext>;

@@ -29,11 +29,13 @@ protected:
     bool IsPlayerEntitySelf(const QString& userId) override;
     /// Does nothing for an unknown id.
     void RemovePlayer(const QString& userId) override;
-    /// At once rather than through the Destroy flag, since the next room's players come under the same ids in the
-    /// same pump. Each player's seat is emptied first.
-    void ForgetPlayers() override;
+    /// Destroys the players at once rather than through the Destroy flag, since the next room's players come under the
+    /// same ids in the same pump. Each player's seat is emptied first.
+    void ForgetTable() override;
     /// Empties the player's seat, if the player has one.
     virtual void VacateSeat(typename TableTraits<GameContext>::Entity& player) = 0;
+    /// Drops what the next room may not send at once. The next room's variables replace the rest.
+    virtual void ForgetRoom() {}
 
     GameContext& _context;
 };

@@ -22,4 +22,6 @@ void HandIdTextBinder::Start() {
     }
 }
 
-void HandIdTextBinder::Show(const QString& value) { SetText(_amountText, Format(textFormat, value)); }
+void HandIdTextBinder::Show(const QString& value) {
+    SetText(_amountText, value.isEmpty() ? QString() : Format(textFormat, value));
+}

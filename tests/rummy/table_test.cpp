@@ -553,9 +553,21 @@ TEST_F(RummyTable, SwitchingAndLeavingCostADropEach) {
 TEST_F(RummyTable, ATableThatThePlayerIsMovedOnFromLeavesNothingOnTheTable) {
     Join();
     const QString firstRoom = me.Room().Settings().name;
+    SetRoom({{"lastHand", R"({"joker_card":"HEARTS CARD_7","users":[{"name":"P0","point":"80","pl":160,"cards":")" +
+                              Shorthand::Text(RummyPlayer::Hopeless) + R"("}]})"}});
     me.Deal({RummyPlayer::NearlyComplete, RummyPlayer::Hopeless});
     GameServerClient()->SendExtension("req::join::rummy", {{"points", 2}});
-    WaitFor([&] { return me.Room().Settings().name != firstRoom && me.Room().Users().size() == 2; });
+    WaitFor([&] { return me.Room().Settings().name != firstRoom; });
+    Wait(0.1);
+    // The new table has dealt no hand yet.
+    EXPECT_FALSE(Sees("openCard"));
+    EXPECT_FALSE(Sees("wildCard"));
+    EXPECT_EQ(TextOf("handId"), "");
+    Tap("openLastHand");
+    EXPECT_THAT(Items("lastHand > resultRow"), IsEmpty());
+    Back();
+
+    WaitFor([&] { return me.Room().Users().size() == 2; });
     me.WaitForTurn();
     EXPECT_EQ(Items("mySeat").size(), 1);
     EXPECT_EQ(Items("seat").size(), 1);

@@ -39,6 +39,11 @@ void DiscardPile::SetCard(const Card& card) {
     jokerIcon->setVisible(cutCard && CardUtils::HasWildMark(card, *cutCard));
 }
 
+void DiscardPile::Clear() {
+    cardImage->setVisible(false);
+    jokerIcon->setVisible(false);
+}
+
 bool DiscardPile::RectOverlaps(const CardView* cardView) const {
     return Extensions::RectOverlaps(item(), cardView->item());
 }

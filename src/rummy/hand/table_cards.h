@@ -24,6 +24,7 @@ class DiscardPile : public SceneComponent {
 
 public:
     void SetCard(const Card& card);
+    void Clear();
     bool RectOverlaps(const CardView* cardView) const;
 
     QQuickItem* cardImage = nullptr;

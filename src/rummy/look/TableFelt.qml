@@ -63,7 +63,7 @@ Rectangle {
             y: 268
             caption: "Wild card"
 
-            CardFace { id: cutCard; visible: source != "" }
+            CardFace { id: cutCard; objectName: "wildCard"; visible: source != "" }
         }
         PileSpot {
             id: closedDeck

@@ -10,6 +10,7 @@
 #include "foundation/language/language_manager.h"
 #include "network/network_entity_service.h"
 #include "protocol/sfs_qt.h"
+#include "rummy/hand/table_cards.h"
 #include "rummy/online/button_type.h"
 #include "rummy/online/rummy_context_extensions.h"
 #include "rummy/seats/seat_systems.h"
@@ -107,6 +108,18 @@ void InitializeNetworkSystem::CreatePlayerEntity(const SFSUser& user) {
 void InitializeNetworkSystem::RoomJoined() { Loading::Hide(); }
 
 void InitializeNetworkSystem::VacateSeat(RummyEntity& player) { FreeSeat(player); }
+
+// A new table sends these only with its first deal, or at the end of its first hand.
+void InitializeNetworkSystem::ForgetRoom() {
+    RummyEntity* room = _context.roomEntity();
+    if (room->hasLastHand()) room->RemoveLastHand();
+    if (room->hasDiscardPile()) room->RemoveDiscardPile();
+    if (room->hasJokerCard()) room->RemoveJokerCard();
+    if (room->hasHandId()) room->ReplaceHandId({});
+    const Refs& refs = _context.refs().Value;
+    refs.discardPile->Clear();
+    SetSprite(refs.jokerCard, {});
+}
 
 void JoinRoomSystem::React(RummyEntity* entity) {
     entity->isDestroy(true);

@@ -15,6 +15,7 @@ private:
     void CreatePlayerEntity(const SFSUser& user) override;
     void RoomJoined() override;
     void VacateSeat(RummyEntity& player) override;
+    void ForgetRoom() override;
 };
 
 /// Asks the zone for a table. This request goes without a room and without the token.

@@ -78,7 +78,7 @@ ResultSystem::ResultSystem(Contexts& contexts)
            M::LastHand().AddedOrRemoved(), M::ResetGame().Added()}) {}
 
 void ResultSystem::React(RummyEntity* entity) {
-    if (entity->isPlayer() || entity->hasLastHand()) ResultManager::Instance->Refresh();
+    if (entity->isPlayer() || entity->isRoom()) ResultManager::Instance->Refresh();
     if (entity->isPlayer() && entity->isWinner()) {
         SeatOf(entity)->winningParticles->setVisible(true);
         SeatOf(entity)->crownImage->setVisible(true);
