@@ -5,10 +5,10 @@ namespace Server {
 LocalServer::LocalServer(const Settings& initial)
     : settings(initial),
       store(settings.dataFolder),
-      identities(store, settings),
+      identities(store, settings, passwords),
       http(settings.httpPort, settings.largestBody),
-      standIns(http, store),
-      identityApi(http, store, identities, standIns, settings),
+      standIns(http, store, passwords),
+      identityApi(http, store, identities, passwords, standIns, settings),
       zone(clock, {.name = settings.zone}),
       lobby(zone, store, identities, settings),
       _api{.http = http,

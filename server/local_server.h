@@ -35,6 +35,7 @@ public:
     Settings settings;
     Clock clock;
     Store store;
+    Passwords passwords{clock};
     Identities identities;
     HttpServer http;
     StandInProviders standIns;

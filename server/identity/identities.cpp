@@ -1,8 +1,8 @@
 #include "server/identity/identities.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QTextBoundaryFinder>
 #include <QUuid>
 
 #include "server/store/store.h"
@@ -19,12 +19,57 @@ QByteArray TokenHash(const QString& token) {
 
 }  // namespace
 
-QByteArray HashPassword(const QString& password, const QByteArray& salt) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, 100000, 32);
-}
-
 Response Refusal(const char* code) {
     return Response::Json({{"error", QJsonObject{{"code", 400}, {"message", code}}}}, 400);
+}
+
+namespace {
+
+/// What may not be in a name or an e-mail address: control characters, and the marks that make the text around them
+/// run the other way.
+bool IsControl(char32_t c) {
+    return QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Surrogate ||
+           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+/// Calls `take` with each character of the text. Half of a pair of surrogates is passed on as it is.
+void ForEachCharacter(const QString& text, const std::function<bool(char32_t)>& take) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!take(c)) return;
+    }
+}
+
+}  // namespace
+
+QString CleanName(const QString& name) {
+    QString kept;
+    ForEachCharacter(name, [&](char32_t c) {
+        if (QChar::isSpace(c)) {
+            if (!kept.isEmpty() && !kept.endsWith(' ')) kept += ' ';
+        } else if (!IsControl(c)) {
+            kept += QString::fromUcs4(&c, 1);
+        }
+        // What lies further on cannot change where the name is cut.
+        return kept.size() <= kLongestName + 2;
+    });
+    if (kept.size() > kLongestName) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, kept);
+        characters.setPosition(kLongestName);
+        if (!characters.isAtBoundary()) characters.toPreviousBoundary();
+        kept.truncate(characters.position());
+    }
+    return kept.trimmed();
+}
+
+bool IsEmailAddress(const QString& text) {
+    bool isClean = true;
+    ForEachCharacter(text, [&](char32_t c) { return isClean = !QChar::isSpace(c) && !IsControl(c); });
+    return isClean && text.contains('@');
 }
 
 QString NewSecret() {
@@ -35,7 +80,7 @@ QString NewSecret() {
 
 QString Identities::Create(const QString& name) {
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
-    _store.database.Change("INSERT INTO identities (id, name) VALUES (?, ?)", {id, name});
+    _store.database.Change("INSERT INTO identities (id, name) VALUES (?, ?)", {id, CleanName(name)});
     return id;
 }
 
@@ -68,7 +113,7 @@ bool Identities::Link(const QString& id, const QString& provider, const QString&
     return database.Transact([&] {
         Unlink(id, provider);
         database.Change("UPDATE identities SET email = ? WHERE id = ? AND email = ''", {email.toLower(), id});
-        database.Change("UPDATE identities SET name = ? WHERE id = ? AND name = ''", {name, id});
+        database.Change("UPDATE identities SET name = ? WHERE id = ? AND name = ''", {CleanName(name), id});
         return database.Change("INSERT INTO providers (provider, subject, identity) VALUES (?, ?, ?)",
                                {provider, subject, id});
     });
@@ -78,18 +123,18 @@ void Identities::Unlink(const QString& id, const QString& provider) {
     _store.database.Change("DELETE FROM providers WHERE identity = ? AND provider = ?", {id, provider});
 }
 
-void Identities::SetPassword(const QString& id, const QString& password) {
-    const QByteArray salt = NewSecret().toUtf8();
+void Identities::SetPassword(const QString& id, const StoredPassword& password) {
     _store.database.Change("UPDATE identities SET salt = ?, password_hash = ? WHERE id = ?",
-                           {salt, HashPassword(password, salt), id});
+                           {password.salt, password.hash, id});
 }
 
-bool Identities::HasPassword(const QString& id, const QString& password) {
+void Identities::HasPassword(const QString& id, const QString& password, std::function<void(Passwords::Verdict)> done) {
     const auto row = _store.database.First(
         "SELECT salt, password_hash FROM identities JOIN providers ON identity = id"
         " WHERE id = ? AND provider = 'password'",
         {id});
-    return row && HashPassword(password, row->at(0).toByteArray()) == row->at(1).toByteArray();
+    if (!row) return done(Passwords::Verdict::Wrong);
+    _passwords.Check("identity " + id, password, {row->at(0).toByteArray(), row->at(1).toByteArray()}, std::move(done));
 }
 
 QString Identities::Issue(const QString& id, TokenKind kind) {

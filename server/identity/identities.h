@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "server/identity/passwords.h"
 #include "server/rest/http_server.h"
 #include "server/settings.h"
 #include "server/store/accounts.h"
@@ -12,10 +13,17 @@ namespace Server {
 
 /// 256 random bits as text that is safe in an address.
 QString NewSecret();
-/// A salted, stretched hash, the only form in which a password is kept.
-QByteArray HashPassword(const QString& password, const QByteArray& salt);
+/// The longest name that a person is given, in UTF-16 code units.
+constexpr int kLongestName = 40;
+/// A name as it is kept: without control characters, blanks made single, and cut to `kLongestName` between two
+/// characters.
+QString CleanName(const QString& name);
+/// Whether the text may be an e-mail address: it has an "@", and no blank or control character.
+bool IsEmailAddress(const QString& text);
 /// How the identity calls and the stand-in providers turn a call down: with the service's name for the reason.
 Response Refusal(const char* code);
+/// The refusal of a password while guessing at it is slowed down.
+constexpr const char* kTooManyTries = "TOO_MANY_ATTEMPTS_TRY_LATER : Too many wrong passwords. Try again later.";
 
 /// Someone who can sign in. An identity becomes a player when it gets an account.
 struct Identity {
@@ -34,7 +42,8 @@ enum class TokenKind { Id, Refresh };
 /// Identities and their tokens. Tokens and passwords are stored only as hashes.
 class Identities {
 public:
-    Identities(Store& store, const Settings& settings) : _store(store), _settings(settings) {}
+    Identities(Store& store, const Settings& settings, Passwords& passwords)
+        : _store(store), _settings(settings), _passwords(passwords) {}
 
     /// The new identity's id.
     QString Create(const QString& name = {});
@@ -46,8 +55,9 @@ public:
     bool Link(const QString& id, const QString& provider, const QString& subject, const QString& email = {},
               const QString& name = {});
     void Unlink(const QString& id, const QString& provider);
-    void SetPassword(const QString& id, const QString& password);
-    bool HasPassword(const QString& id, const QString& password);
+    void SetPassword(const QString& id, const StoredPassword& password);
+    /// Answers later, and slows down guessing at the identity's password.
+    void HasPassword(const QString& id, const QString& password, std::function<void(Passwords::Verdict)> done);
 
     QString Issue(const QString& id, TokenKind kind);
     /// Nothing for a token that is unknown, of the other kind, or expired.
@@ -60,6 +70,7 @@ private:
 
     Store& _store;
     const Settings& _settings;
+    Passwords& _passwords;
 };
 
 }  // namespace Server

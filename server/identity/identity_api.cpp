@@ -26,9 +26,9 @@ QJsonObject Describe(const Identity& identity) {
 
 }  // namespace
 
-IdentityApi::IdentityApi(HttpServer& http, Store& store, Identities& identities, const StandInProviders& standIns,
-                         const Settings& settings)
-    : _store(store), _identities(identities), _standIns(standIns), _settings(settings) {
+IdentityApi::IdentityApi(HttpServer& http, Store& store, Identities& identities, Passwords& passwords,
+                         const StandInProviders& standIns, const Settings& settings)
+    : _store(store), _identities(identities), _passwords(passwords), _standIns(standIns), _settings(settings) {
     const auto postWithKey = [&](const QString& path, HttpServer::Handler handler) {
         http.Post(path, [this, handler](const Request& request) {
             return request.query.Text("key") == _settings.apiKey ? handler(request) : Refusal("API_KEY_INVALID");
@@ -64,13 +64,19 @@ Response IdentityApi::SignUp(const QJsonObject& body) {
     if (!body.contains("email")) return Tokens(_identities.Create(body["displayName"].toString()));
 
     const QString email = body["email"].toString().toLower(), password = body["password"].toString();
-    if (!email.contains('@')) return Refusal("INVALID_EMAIL");
+    if (!IsEmailAddress(email)) return Refusal("INVALID_EMAIL");
     if (password.size() < 6) return Refusal("WEAK_PASSWORD : Password should be at least 6 characters");
     if (_identities.FindByEmail(email)) return Refusal("EMAIL_EXISTS");
-    const QString id = _identities.Create();
-    _identities.SetPassword(id, password);
-    _identities.Link(id, "password", email, email);
-    return Tokens(id);
+    return Response::Later([this, email, password](const Response::Answer& answer) {
+        _passwords.Keep(password, [this, email, answer](const StoredPassword& kept) {
+            // Another may have taken the address while the password was hashed.
+            if (_identities.FindByEmail(email)) return answer(Refusal("EMAIL_EXISTS"));
+            const QString id = _identities.Create();
+            _identities.SetPassword(id, kept);
+            _identities.Link(id, "password", email, email);
+            answer(Tokens(id));
+        });
+    });
 }
 
 Response IdentityApi::Lookup(const QJsonObject& body) {
@@ -122,8 +128,14 @@ Response IdentityApi::SignInWithIdp(const QJsonObject& body) {
 Response IdentityApi::SignInWithPassword(const QJsonObject& body) {
     const auto identity = _identities.FindByEmail(body["email"].toString());
     if (!identity) return Refusal("EMAIL_NOT_FOUND");
-    if (!_identities.HasPassword(identity->id, body["password"].toString())) return Refusal("INVALID_PASSWORD");
-    return Tokens(identity->id);
+    return Response::Later(
+        [this, id = identity->id, password = body["password"].toString()](const Response::Answer& answer) {
+            _identities.HasPassword(id, password, [this, id, answer](Passwords::Verdict verdict) {
+                answer(verdict == Passwords::Verdict::Right   ? Tokens(id)
+                       : verdict == Passwords::Verdict::Wrong ? Refusal("INVALID_PASSWORD")
+                                                              : Refusal(kTooManyTries));
+            });
+        });
 }
 
 Response IdentityApi::Refresh(const Form& form) {

@@ -14,8 +14,8 @@ namespace Server {
 /// it is an assertion of the stand-in providers.
 class IdentityApi {
 public:
-    IdentityApi(HttpServer& http, Store& store, Identities& identities, const StandInProviders& standIns,
-                const Settings& settings);
+    IdentityApi(HttpServer& http, Store& store, Identities& identities, Passwords& passwords,
+                const StandInProviders& standIns, const Settings& settings);
 
     /// Stands in for the text message.
     std::function<void(const QString& phoneNumber, const QString& code)> onPhoneCode;
@@ -51,6 +51,7 @@ private:
 
     Store& _store;
     Identities& _identities;
+    Passwords& _passwords;
     const StandInProviders& _standIns;
     const Settings& _settings;
     std::vector<PhoneCode> _phoneCodes;

@@ -26,19 +26,12 @@ std::optional<QByteArray> Decode(const QByteArray& text) {
     return decoded ? std::optional(*decoded) : std::nullopt;
 }
 
-/// Takes as long whichever byte differs.
-bool SameBytes(const QByteArray& a, const QByteArray& b) {
-    if (a.size() != b.size()) return false;
-    char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i) difference |= char(a[i] ^ b[i]);
-    return difference == 0;
-}
-
 QString EmailOf(const QJsonObject& body) { return body["email"].toString().trimmed().toLower(); }
 
 }  // namespace
 
-StandInProviders::StandInProviders(HttpServer& http, Store& store) : _store(store), _key(NewSecret().toUtf8()) {
+StandInProviders::StandInProviders(HttpServer& http, Store& store, Passwords& passwords)
+    : _store(store), _passwords(passwords), _key(NewSecret().toUtf8()) {
     const std::pair<QString, Response (StandInProviders::*)(const QJsonObject&)> operations[] = {
         {"lookup", &StandInProviders::Lookup},
         {"signIn", &StandInProviders::SignIn},
@@ -63,26 +56,46 @@ Response StandInProviders::Lookup(const QJsonObject& body) {
 Response StandInProviders::SignIn(const QJsonObject& body) {
     const QString provider = body["providerId"].toString(), email = EmailOf(body);
     const QString password = body["password"].toString();
-    if (!email.contains('@') || email.contains(' ')) return Refusal("INVALID_EMAIL");
+    if (!IsEmailAddress(email)) return Refusal("INVALID_EMAIL");
+    const Person person{email, CleanName(body["name"].toString())};
 
     Database& database = _store.database;
     if (body["newAccount"].toBool()) {
         if (password.size() < kShortestPassword) return Refusal("WEAK_PASSWORD");
-        const QByteArray salt = NewSecret().toUtf8();
-        if (!database.Change("INSERT OR IGNORE INTO stand_in_accounts (provider, email, salt, password_hash)"
-                             " VALUES (?, ?, ?, ?)",
-                             {provider, email, salt, HashPassword(password, salt)})) {
+        if (database.Number("SELECT COUNT(*) FROM stand_in_accounts WHERE provider = ? AND email = ?",
+                            {provider, email})) {
             return Refusal("EMAIL_EXISTS");
         }
-    } else {
-        const auto row = database.First(
-            "SELECT salt, password_hash FROM stand_in_accounts WHERE provider = ? AND email = ?", {provider, email});
-        if (!row) return Refusal("EMAIL_NOT_FOUND");
-        if (!SameBytes(HashPassword(password, row->at(0).toByteArray()), row->at(1).toByteArray())) {
-            return Refusal("INVALID_PASSWORD");
+        // A link of the days before these accounts kept passwords was made on the client's word alone, so that
+        // nobody can be told from the person who made it.
+        if (database.Number("SELECT COUNT(*) FROM providers WHERE provider = ? AND subject = ?", {provider, email})) {
+            return Refusal("FEDERATED_USER_ID_ALREADY_LINKED");
         }
+        return Response::Later([this, provider, person, password](const Response::Answer& answer) {
+            _passwords.Keep(password, [this, provider, person, answer](const StoredPassword& kept) {
+                const bool isNew = _store.database.Change(
+                    "INSERT OR IGNORE INTO stand_in_accounts (provider, email, salt, password_hash)"
+                    " VALUES (?, ?, ?, ?)",
+                    {provider, person.email, kept.salt, kept.hash});
+                answer(isNew ? Assertion(provider, person) : Refusal("EMAIL_EXISTS"));
+            });
+        });
     }
-    const Person person{email, body["name"].toString().trimmed()};
+    const auto row = database.First(
+        "SELECT salt, password_hash FROM stand_in_accounts WHERE provider = ? AND email = ?", {provider, email});
+    if (!row) return Refusal("EMAIL_NOT_FOUND");
+    const StoredPassword stored{row->at(0).toByteArray(), row->at(1).toByteArray()};
+    return Response::Later([this, provider, person, password, stored](const Response::Answer& answer) {
+        _passwords.Check(provider + ' ' + person.email, password, stored,
+                         [this, provider, person, answer](Passwords::Verdict verdict) {
+                             answer(verdict == Passwords::Verdict::Right   ? Assertion(provider, person)
+                                    : verdict == Passwords::Verdict::Wrong ? Refusal("INVALID_PASSWORD")
+                                                                           : Refusal(kTooManyTries));
+                         });
+    });
+}
+
+Response StandInProviders::Assertion(const QString& provider, const Person& person) const {
     return Response::Json(
         {{"assertion", QString(Assert(provider, person))}, {"expiresIn", QString::number(kAssertionSeconds)}});
 }

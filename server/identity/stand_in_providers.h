@@ -18,7 +18,7 @@ public:
         QString name;
     };
 
-    StandInProviders(HttpServer& http, Store& store);
+    StandInProviders(HttpServer& http, Store& store, Passwords& passwords);
 
     /// The person named in an assertion that this server made for that provider, while it is fresh.
     std::optional<Person> Verify(const QString& provider, const QByteArray& assertion) const;
@@ -26,10 +26,12 @@ public:
 private:
     Response Lookup(const QJsonObject& body);
     Response SignIn(const QJsonObject& body);
+    Response Assertion(const QString& provider, const Person& person) const;
     QByteArray Assert(const QString& provider, const Person& person) const;
     QByteArray Signature(const QByteArray& content) const;
 
     Store& _store;
+    Passwords& _passwords;
     /// Made anew at each start: an assertion lives for minutes, and needs to outlive no restart.
     const QByteArray _key;
 };

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <list>
+#include <map>
 
 namespace Server {
 namespace {
@@ -235,7 +236,7 @@ public:
             }
             --_server._unanswered;
             const std::optional<Response> response = _server.Answer(waiting->method, waiting->request);
-            if (waiting->socket && response) Respond(*waiting->responder, *waiting->socket, *response);
+            if (waiting->socket && response) Send(*waiting->socket, std::move(waiting->responder), *response);
             waiting = _waiting.erase(waiting);
         }
     }
@@ -248,14 +249,20 @@ private:
         std::unique_ptr<QHttpServerResponder> responder;
     };
 
+    /// A response due on a connection, which waits for those before it.
+    struct Due {
+        std::unique_ptr<QHttpServerResponder> responder;
+        std::optional<Response> response;
+    };
+
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
         using Method = QHttpServerRequest::Method;
         const char* method = request.method() == Method::Get ? "GET" : request.method() == Method::Post ? "POST" : "";
         Request read = Read(request);
+        auto responder = std::make_unique<QHttpServerResponder>(makeResponder(request, socket));
         if (_server.held.contains(read.path)) {
             ++_server._unanswered;
-            _waiting.push_back({method, std::move(read), socket,
-                                std::make_unique<QHttpServerResponder>(makeResponder(request, socket))});
+            _waiting.push_back({method, std::move(read), socket, std::move(responder)});
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
                 _server._unanswered -=
                     int(std::erase_if(_waiting, [socket](const Waiting& waiting) { return waiting.socket == socket; }));
@@ -268,9 +275,36 @@ private:
             connect(socket, &QTcpSocket::disconnected, this, [this] { --_server._unanswered; });
             return true;
         }
-        QHttpServerResponder responder = makeResponder(request, socket);
-        Respond(responder, *socket, *response);
+        Send(*socket, std::move(responder), *response);
         return true;
+    }
+
+    /// Writes the response once those due before it on the connection are written.
+    void Send(QTcpSocket& socket, std::unique_ptr<QHttpServerResponder> responder, const Response& response) {
+        auto [found, isFirst] = _due.try_emplace(&socket);
+        if (isFirst) connect(&socket, &QObject::destroyed, this, [this, key = &socket] { _due.erase(key); });
+        std::list<Due>& due = found->second;
+        due.push_back({std::move(responder), std::nullopt});
+        if (!response.later) {
+            due.back().response = response;
+            return Flush(socket);
+        }
+        response.later([listener = QPointer(this), socket = QPointer(&socket), slot = &due.back()](Response made) {
+            if (!listener || !socket) return;
+            // The slot is in the list as long as its socket is.
+            slot->response = std::move(made);
+            listener->Flush(*socket);
+        });
+    }
+
+    void Flush(QTcpSocket& socket) {
+        std::list<Due>& due = _due[&socket];
+        while (!due.empty() && due.front().response) {
+            if (socket.state() == QAbstractSocket::ConnectedState) {
+                Respond(*due.front().responder, socket, *due.front().response);
+            }
+            due.pop_front();
+        }
     }
 
     static void Respond(QHttpServerResponder& responder, QTcpSocket& socket, const Response& response) {
@@ -291,6 +325,7 @@ private:
 
     HttpServer& _server;
     std::list<Waiting> _waiting;
+    std::map<QTcpSocket*, std::list<Due>> _due;
 };
 
 HttpServer::HttpServer(quint16 port, qint64 largestBody) : _listener(std::make_unique<Listener>(*this)), _port(0) {

@@ -40,20 +40,27 @@ struct Request {
 };
 
 struct Response {
+    /// Gives the response once it is made, on the server's thread, and is called once.
+    using Answer = std::function<void(Response)>;
+
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
     QByteArray location;
     /// False for what no browser or proxy may keep, such as a step of a payment.
     bool mayBeStored = true;
+    /// Set for a response that is made later: it is called with the `Answer` that is to give it.
+    std::function<void(Answer)> later;
 
+    static Response Later(std::function<void(Answer)> start) { return {.later = std::move(start)}; }
     static Response Json(const QJsonObject& object, int status = 200);
     static Response Html(const QString& page, int status = 200);
     static Response NotFound() { return {404, "Not found", "text/plain"}; }
 };
 
 /// Serves routes on the loopback address. A request whose body is larger than `largestBody` bytes, or of a length
-/// that it does not give, is refused before its body is read.
+/// that it does not give, is refused before its body is read. The responses on one connection keep the order of their
+/// requests, even where one is made later than the next.
 class HttpServer {
 public:
     using Handler = std::function<Response(const Request&)>;

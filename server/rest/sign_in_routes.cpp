@@ -6,7 +6,6 @@ namespace Server {
 namespace {
 
 constexpr int kReferralBonus = 10;
-constexpr int kLongestName = 40;
 
 Response AppVersion(Api& api) {
     const Settings& settings = api.settings;
@@ -41,7 +40,7 @@ Response CheckState(Api& api, const Form& form) {
 
 /// Without a name of the player's own, the account is called after `kind` and a number.
 AccountId OpenAccount(Api& api, const Identity& identity, NewAccount account, const QString& kind) {
-    account.name = (account.name.isEmpty() ? identity.name : account.name).simplified().left(kLongestName);
+    account.name = CleanName(account.name.isEmpty() ? identity.name : account.name);
     if (account.name.isEmpty()) account.name = kind + QString::number(QRandomGenerator::global()->bounded(1000, 10000));
     account.identity = identity.id;
     account.wallets = api.settings.startingWallets;
@@ -67,7 +66,9 @@ Response SignUp(Api& api, const Request& request) {
 
     const Form& form = request.form;
     NewAccount account{.name = form.Text("username"), .email = form.Text("email"), .mobile = form.Text("mobile_no")};
-    if (!email.match(account.email).hasMatch()) return Failure("Enter a valid e-mail address.");
+    if (!IsEmailAddress(account.email) || !email.match(account.email).hasMatch()) {
+        return Failure("Enter a valid e-mail address.");
+    }
     if (!mobile.match(account.mobile).hasMatch()) return Failure("Enter a 10-digit mobile number.");
     if (const QString code = form.Text("referral_code"); !code.isEmpty()) {
         const auto referrer = api.store.accounts.FindByReferralCode(code);

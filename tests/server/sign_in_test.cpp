@@ -198,6 +198,80 @@ TEST_F(SignInTest, AProviderIdentitySignsUpAndAReferralPaysBothSidesOnce) {
     EXPECT_EQ(Post("/api/referral_records", referrer.token).Rows(), QJsonArray{row});
 }
 
+TEST_F(SignInTest, ANameIsCutToASensibleLengthAndLosesControlCharactersWhereverItEnters) {
+    const auto text = [](const char16_t* utf16) { return QString::fromUtf16(utf16); };
+    const std::pair<QString, QString> names[] = {
+        {QString(1'000'000, 'x'), QString(40, 'x')},
+        {text(u" Asha\tRao\r\n"), "Asha Rao"},
+        {text(u"A\x01"
+              u"sh\x7f"
+              u"a\x85"
+              u"Rao\x1b"),
+         "Asha Rao"},
+        {text(u"\u202eoahc\u202c Ravi\u2066"), "oahc Ravi"},
+        // No character is cut in two.
+        {QString(39, 'a') + text(u"\U0001F600"), QString(39, 'a')},
+        {text(u"\u0928\u092e\u0938\u094d\u0924\u0947 \U0001F600"),
+         text(u"\u0928\u092e\u0938\u094d\u0924\u0947 \U0001F600")},
+    };
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const auto& [name, kept] = names[i];
+        const Reply guest = Identify("signUp", {{"displayName", name}});
+        EXPECT_EQ(guest["displayName"].toString(), kept) << "guest " << i;
+        EXPECT_EQ(Identify("lookup", {{"idToken", guest["idToken"]}})["users"][0]["displayName"].toString(), kept) << i;
+
+        const QString email = QString("n%1@b.in").arg(i);
+        const QJsonObject body{{"providerId", "google.com"},
+                               {"email", email},
+                               {"password", "open sesame"},
+                               {"newAccount", true},
+                               {"name", name}};
+        const Reply standIn = Await(
+            network.post(To("/stand-in/v1/accounts:signIn", {}, "application/json"), QJsonDocument(body).toJson()));
+        const Reply idp = Identify("signInWithIdp", Idp("google.com", standIn["assertion"].toString().toUtf8()));
+        EXPECT_EQ(idp["displayName"].toString(), kept) << "provider " << i;
+
+        const QString token = idp["idToken"].toString();
+        ASSERT_EQ(Post("/api/firebase_signup", token,
+                       {{"email", email.toUtf8()}, {"mobile_no", "9876543210"}, {"username", name.toUtf8()}})
+                      .Status(),
+                  1);
+        const AccountId account = Post("/api/firebase_login", token)["data"].toInt();
+        EXPECT_EQ(server->store.accounts.Find(account).value().name, kept) << "sign-up " << i;
+    }
+}
+
+TEST_F(SignInTest, AnEMailWithABlankOrAControlCharacterIsRefused) {
+    const QString token = Identify("signInWithIdp", Credential("google.com", "g1@b.in"))["idToken"].toString();
+    for (const QString email : {"as\tha@b.in", "as ha@b.in",
+                                "asha@\x01"
+                                "b.in",
+                                "asha@b.in\x7f", "asha\u2028@b.in"}) {
+        EXPECT_EQ(StandIn("google.com", email, "open sesame", true).Refusal(), "INVALID_EMAIL") << email.toStdString();
+        EXPECT_EQ(Identify("signUp", {{"email", email}, {"password", "open sesame"}}).Refusal(), "INVALID_EMAIL")
+            << email.toStdString();
+        EXPECT_EQ(SignUp(token, email.toUtf8(), "9876543210").Status(), 0) << email.toStdString();
+    }
+    EXPECT_EQ(SignUp(token, "asha@b.in", "9876543210").Status(), 1);
+}
+
+TEST_F(SignInTest, ALinkMadeBeforeTheProvidersKeptPasswordsIsNotHandedToWhoeverSetsOne) {
+    // Links of that time named an e-mail that the provider had not checked.
+    const QString old = server->identities.Create("Asha");
+    ASSERT_TRUE(server->identities.Link(old, "google.com", "asha@b.in", "asha@b.in", "Asha"));
+
+    const Reply claim = StandIn("google.com", "asha@b.in", "their own", true);
+    EXPECT_EQ(claim.Refusal(), QString("FEDERATED_USER_ID_ALREADY_LINKED"));
+    EXPECT_NE(Identify("signInWithIdp", Idp("google.com", claim["assertion"].toString().toUtf8()))["localId"], old);
+    EXPECT_EQ(StandIn("google.com", "asha@b.in", "their own").Refusal(), QString("EMAIL_NOT_FOUND"));
+
+    // Elsewhere the e-mail may have a password, which does not sign in to the old identity.
+    const Reply facebook = Identify("signInWithIdp", Credential("facebook.com", "asha@b.in"));
+    EXPECT_EQ(facebook["needConfirmation"], true);
+    EXPECT_TRUE(facebook["idToken"].isUndefined());
+    EXPECT_EQ(server->identities.FindByProvider("google.com", "asha@b.in").value().id, old);
+}
+
 TEST_F(SignInTest, TheGatesFollowTheSettings) {
     const Player player = Guest();
     const QString config = "/firebaseremoteconfig.googleapis.com/v1/projects/demo-zerinth/namespaces/firebase:fetch";

@@ -257,6 +257,41 @@ TEST_F(Providers, TwoProfilesThatTakeWhatTheStandInOffersAreTwoPeople) {
     EXPECT_FALSE(Auth().CurrentUser());
 }
 
+TEST_F(Providers, ThePromptTellsOfALockedPasswordAndOfAnEMailThatAnOlderAccountHolds) {
+    const QString old = server->identities.Create("Asha");
+    ASSERT_TRUE(server->identities.Link(old, "google.com", "old@google.example", "old@google.example"));
+    Start();
+    AcceptDisclaimers();
+    Tap("Google");
+    Type("consent > email", "old@google.example");
+    Tap("consent > Continue");
+    WaitToSee("passwordPanel > Set a password");
+    Type("passwordPanel > password", "open sesame");
+    Tap("passwordPanel > Continue");
+    WaitToSee("consent > This e-mail belongs to an older account. Use another.");
+    EXPECT_FALSE(Sees("passwordPanel"));
+
+    Tap("consent > Cancel");
+    Tap("Google");
+    ContinueAsOffered("open sesame");
+    WaitToSee("signUp");
+    Tap("signUp > close");
+    Tap("Google");
+    Tap("consent > Continue");
+    WaitToSee("passwordPanel > Enter your password");
+    for (int guess = 0; guess < 5; ++guess) {
+        Type("passwordPanel > password", "sesame");
+        Tap("passwordPanel > Continue");
+        // A refusal empties the field.
+        WaitFor([this] { return Item("passwordPanel > password")->property("text") == ""; });
+        EXPECT_TRUE(Sees("passwordPanel > Wrong password. Try again."));
+    }
+    Type("passwordPanel > password", "open sesame");
+    Tap("passwordPanel > Continue");
+    WaitToSee("passwordPanel > Too many wrong passwords. Try again later.");
+    EXPECT_FALSE(Auth().CurrentUser());
+}
+
 TEST_F(Providers, ALinkToSomeoneElsesIdentityFailsAndKeepsThePlayer) {
     Start();
     ContinueWith("Apple");

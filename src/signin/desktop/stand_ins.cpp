@@ -54,7 +54,9 @@ QString ConsentPrompt::DefaultEmail(const QString& provider) {
 
 void ConsentPrompt::Continue() {
     _email = Text(emailInput).trimmed().toLower();
-    if (!_email.contains('@') || _email.contains(' ')) return Refused("INVALID_EMAIL");
+    const bool isClean =
+        std::ranges::none_of(_email, [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+    if (!_email.contains('@') || !isClean) return Refused("INVALID_EMAIL");
     emailProblem->setProperty("key", "");
     Call("lookup", {}, [this](const QJsonObject& reply) { AskForPassword(!reply["registered"].toBool()); });
 }
@@ -110,7 +112,8 @@ void ConsentPrompt::Call(const QString& operation, QJsonObject body, Answer answ
     });
 }
 
-void ConsentPrompt::Refused(const QString& reason) {
+void ConsentPrompt::Refused(const QString& refusal) {
+    const QString reason = refusal.section(" : ", 0, 0);
     struct Problem {
         QString text;
         /// Whether the account has a password already, when the refusal tells.
@@ -121,14 +124,19 @@ void ConsentPrompt::Refused(const QString& reason) {
         {"INVALID_PASSWORD", {"Wrong password. Try again."}},
         {"EMAIL_EXISTS", {"This e-mail has a password already. Type it.", true}},
         {"EMAIL_NOT_FOUND", {"This e-mail has no password yet. Choose one.", false}},
+        {"TOO_MANY_ATTEMPTS_TRY_LATER", {"Too many wrong passwords. Try again later."}},
     };
-    if (reason == "INVALID_EMAIL") {
+    static const QMap<QString, QString> emailProblems{
+        {"INVALID_EMAIL", "Enter a valid e-mail address."},
+        {"FEDERATED_USER_ID_ALREADY_LINKED", "This e-mail belongs to an older account. Use another."},
+    };
+    if (emailProblems.contains(reason)) {
         if (passwordPanel->isVisible()) Back();
-        emailProblem->setProperty("key", "Enter a valid e-mail address.");
+        emailProblem->setProperty("key", emailProblems[reason]);
         return;
     }
     if (!problems.contains(reason)) {
-        return Finish({.outcome = ProviderLogin::Outcome::Failed, .error = "The sign-in service refused: " + reason});
+        return Finish({.outcome = ProviderLogin::Outcome::Failed, .error = "The sign-in service refused: " + refusal});
     }
     const Problem& problem = problems[reason];
     if (problem.hasPassword) AskForPassword(!*problem.hasPassword);

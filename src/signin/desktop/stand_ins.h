@@ -54,7 +54,7 @@ private:
 
     /// Calls the stand-in provider. A refusal goes to `Refused`, a failure ends the sign-in.
     void Call(const QString& operation, QJsonObject body, Answer answered);
-    void Refused(const QString& reason);
+    void Refused(const QString& refusal);
     void AskForPassword(bool isNewAccount);
     void SetBusy(bool busy);
     void Finish(const ProviderLogin& login);
