@@ -109,7 +109,7 @@ Response IdentityApi::SignInWithPhoneNumber(const QJsonObject& body) {
     DropSpentCodes();
     const auto sent = std::ranges::find(_phoneCodes, body["sessionInfo"].toString(), &PhoneCode::sessionInfo);
     if (sent == _phoneCodes.end()) return Refusal("INVALID_SESSION_INFO");
-    if (body["code"].toString() != sent->code) {
+    if (!SameBytes(body["code"].toString().toUtf8(), sent->code.toUtf8())) {
         --sent->triesLeft;
         return Refusal("INVALID_CODE");
     }

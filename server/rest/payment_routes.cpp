@@ -72,7 +72,7 @@ private:
 
     Ending Settle(AccountId account, const Form& form) {
         const auto ticket = _tickets.find(account);
-        if (ticket == _tickets.end() || ticket->second.secret != form.Text("ticket")) return kFailed;
+        if (ticket == _tickets.end() || !SameBytes(ticket->second.secret.toUtf8(), form.Text("ticket").toUtf8())) return kFailed;
         const Coupon* coupon = ticket->second.coupon;
         _tickets.erase(ticket);
 
