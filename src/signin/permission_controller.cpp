@@ -105,7 +105,7 @@ void PermissionController::StatusCheckRequest() {
         this, "check_state", form,
         [this](const auto& reply) {
             isStateAllow = reply.status != 0 || reply.data == 1;
-            RegionCheck::Set(isStateAllow ? RegionCheck::State::Allowed : RegionCheck::State::Failed);
+            RegionCheck::Set(isStateAllow ? RegionCheck::State::Allowed : RegionCheck::State::Refused);
             if (isStateAllow) return;
             _refusal = reply.message;
             ShowRefusal();

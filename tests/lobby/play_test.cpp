@@ -376,6 +376,7 @@ TEST_F(Region, PlayForMoneyWaitsForACheckThatSucceeds) {
     };
     for (const auto& [tile, choose] : tables) {
         Tap(tile);
+        Wait(1);
         choose();
         Tap(tile.endsWith("Friends") ? "join" : "play");
         WaitToSee(Unchecked);
@@ -388,12 +389,22 @@ TEST_F(Region, PlayForMoneyWaitsForACheckThatSucceeds) {
     // A check that answers at last refuses, and the game goes no further than the refusal.
     server->http.overrides.erase(CheckState);
     Tap("ludoOnline");
+    Wait(1);
     ChooseStake(*this, "10");
     Tap("play");
     WaitToSee(Unchecked);
     Tap("Retry");
     WaitToSee("alert > Zerinth cannot be played from your state.");
+    Wait(1);
+    EXPECT_FALSE(Sees(Unchecked));
     EXPECT_EQ(Scenes::ActiveName(), "Dashboard");
+}
+
+TEST_F(Region, AFreeTableNeedsNoCheck) {
+    server->http.overrides[CheckState] = Server::Response{500, "<html>"};
+    SignInAsGuest();
+    Wait(5);
+    PlayLudoOnline(*this, 0);
 }
 
 TEST_F(Region, ACheckThatAnswersLateLetsThePlayerOnOnceItHasAllowedIt) {
@@ -401,6 +412,7 @@ TEST_F(Region, ACheckThatAnswersLateLetsThePlayerOnOnceItHasAllowedIt) {
     SignInAsGuest();
     Wait(1);
     Tap("ludoOnline");
+    Wait(1);
     ChooseStake(*this, "10");
     Tap("play");
     Wait(2);

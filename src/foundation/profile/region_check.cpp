@@ -17,6 +17,8 @@ Routine RegionCheck::WhenOpen(QObject* owner, std::function<void()> play) {
         Loading::Hide();
     }
     if (_state == State::Allowed || _state == State::Skipped) co_return play();
+    // A refusal has an alert of its own, which ends the game.
+    if (_state == State::Refused) co_return;
 
     AlertWithTwoButton::Show(
         "Alert",

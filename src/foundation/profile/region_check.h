@@ -9,7 +9,7 @@
 /// where no position could be had at all, for which the check is skipped.
 class RegionCheck {
 public:
-    enum class State { Pending, Failed, Allowed, Skipped };
+    enum class State { Pending, Failed, Allowed, Refused, Skipped };
 
     static State Current() { return _state; }
     static void Set(State state) { _state = state; }

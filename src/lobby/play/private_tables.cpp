@@ -97,7 +97,7 @@ void JoinOwnRoomDialog::JoinRoom() {
     if (PrivateTableFunds() < (isLudo ? _roomFee : RummyMinimum(_roomFee))) {
         return AlertDialog::Show("Failed", "Not enough amount");
     }
-    RegionCheck::WhenOpen(this, [this] {
+    const auto join = [this] {
         Loading::Show("Loading..");
         Log::Error(Format("Join Priate Room ::: {0}", isLudo ? "True" : "False"));
         if (isLudo) {
@@ -107,7 +107,9 @@ void JoinOwnRoomDialog::JoinRoom() {
             GameData::PlayWithFriend(_roomCode, -1, -1);
             StartRummy();
         }
-    });
+    };
+    if (isLudo && _roomFee <= 0) return join();
+    RegionCheck::WhenOpen(this, join);
 }
 
 void JoinOwnRoomDialog::StartLudo() { Scenes::Load("Ludo"); }

@@ -41,7 +41,9 @@ void StakePicker::PlayNowClick() {
     if (!HasRow()) return;
     if (!ProfileData::Initialized) return Toast::ShowError("Some thing went wrong! Try again.");
     if (!CheckWallet()) return;
-    RegionCheck::WhenOpen(this, [this] { _isPublicTable ? publicRoomJoin() : privateRoomJoin(); });
+    const auto join = [this] { _isPublicTable ? publicRoomJoin() : privateRoomJoin(); };
+    if (_fee <= 0) return join();
+    RegionCheck::WhenOpen(this, join);
 }
 
 void UIPlayOnline::onShow(bool isPublic) {
