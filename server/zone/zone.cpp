@@ -278,6 +278,10 @@ void Zone::RunCommand(User& user, const SFSObject& parameters) {
     const auto& handlers = room ? room->_handlers : _handlers;
     const auto found = handlers.find(command);
     if (found == handlers.end()) return user.Deliver(Refusal(Action::Extension, RefusedCode, {"Unknown command"}));
+    if (const auto delay = _commandDelays.find(command); delay != _commandDelays.end() && delay->second > 0) {
+        _clock.After(&user, delay->second, [&user, handler = found->second, arguments] { handler(user, arguments); });
+        return;
+    }
     CommandHandler(found->second)(user, arguments);
 }
 

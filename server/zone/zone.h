@@ -185,6 +185,8 @@ public:
     void SetResumingRefused(bool refused);
     /// Holds back everything sent from now on for this long.
     void SetLag(double seconds);
+    /// Runs this command so long after it arrives, as a busy server would; the line stays lively meanwhile.
+    void SetCommandDelay(const QString& command, double seconds) { _commandDelays[command] = seconds; }
 
 private:
     friend class Gateway;
@@ -207,6 +209,7 @@ private:
     ZoneSettings _settings;
     std::map<QString, CommandHandler> _handlers;
     std::map<std::string, std::function<bool(User&, const SFSValue&)>> _allowedVariables;
+    std::map<QString, double> _commandDelays;
     std::map<QString, std::unique_ptr<User>> _users;
     std::map<int, std::unique_ptr<Room>> _rooms;
     int _lastUserId = 0;
