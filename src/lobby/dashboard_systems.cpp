@@ -7,6 +7,7 @@
 #include "network/base_network_system.h"
 #include "network/command_systems.h"
 #include "network/network_entity_service.h"
+#include "network/table_joins.h"
 #include "platform/device.h"
 #include "platform/game_server/sfs_client.h"
 #include "state/common_systems.h"
@@ -37,6 +38,8 @@ void InitializeDashboardConnectionSystem::JoinLobby() {
     on.connectionLost.Add(&_lifetime, std::bind_front(&Self::OnConnectionLost, this));
     on.extensionResponse.Add(&_lifetime, std::bind_front(&Self::OnExtensionResponse, this));
     on.roomJoin.Add(&_lifetime, [this](const SFSRoom&) { OnRoomJoin(); });
+    // The lobby sits at no table: a seat whose answer comes only now is for a table that the player left.
+    TableJoins::KeepAwayFromTables(*_sfs, &_lifetime);
     on.userCountChange.Add(&_lifetime, [this](const SFSRoom&) { OnUserCountChange(); });
     OnUserCountChange();
 

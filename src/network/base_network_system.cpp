@@ -4,6 +4,7 @@
 #include "engine/stage.h"
 #include "foundation/kit/ui_kit.h"
 #include "network/network_entity_service.h"
+#include "network/table_joins.h"
 #include "platform/device.h"
 #include "state/common_systems.h"
 
@@ -49,6 +50,8 @@ void BaseNetworkSystem::Initialize() {
     if (const SFSRoom* room = TableRoom()) RoomJoining(*room);
 }
 
+void BaseNetworkSystem::TearDown() { TableJoins::GiveUp(); }
+
 void BaseNetworkSystem::OnExtensionResponse(const QString& cmd, const SFSObject& params) {
     if (cmd == "reconnect_error") {
         const QString message = GetText(params, "message").value_or(QString());
@@ -78,10 +81,14 @@ void BaseNetworkSystem::OnConnectionLost(const QString& reason) {
 void BaseNetworkSystem::OnRoomJoin(const SFSRoom& room) {
     Log::Info("Room Join Successfully ");
     if (room.name == LobbyRoomName) return Log::Info(LobbyRoomName);
+    // The answer to a request that an earlier table gave up on.
+    if (TableJoins::TakeAnswer()) return TableJoins::LeaveTables(*_sfs);
     RoomJoining(room);
 }
 
 void BaseNetworkSystem::OnRoomJoinError(int errorCode, const QString& errorMessage) {
+    // The refusal of a request that an earlier table gave up on tells this one nothing.
+    if (TableJoins::TakeAnswer() && errorCode != SignInAgain) return;
     const QString message = "Room Join Error: " + errorMessage;
     Log::Info(message);
     if (errorCode == SignInAgain) {

@@ -20,6 +20,8 @@ public:
     static constexpr double LagIntervalSeconds = 5;
 
     void Initialize() override;
+    /// A seat still being asked for when the table ends is given up.
+    void TearDown() override;
 
 protected:
     explicit BaseNetworkSystem(Contexts& contexts) : _contexts(contexts) {}

@@ -5,6 +5,7 @@
 #include "foundation/identity/app_update_handler.h"
 #include "foundation/identity/auth_manager.h"
 #include "foundation/kit/ui_kit.h"
+#include "network/table_joins.h"
 #include "platform/device.h"
 #include "state/game_data.h"
 
@@ -125,7 +126,12 @@ void LoginConnectionService::OnExtensionResponse(const QString& cmd, const SFSOb
     if (cmd != "room_joined") return;
     _verifying.Cancel();
     const bool rejoined = params.GetBool("rejoined").value_or(false);
-    if (!rejoined) return Scenes::Load("Dashboard");
+    // A seat that the player gave up waiting for is left, not taken back.
+    const bool gaveUp = TableJoins::NewSession();
+    if (gaveUp || !rejoined) {
+        TableJoins::LeaveTables(*sfs);
+        return Scenes::Load("Dashboard");
+    }
     GameData::ReconnectGame(params.GetBool("isPrivate").value_or(false));
     Scenes::Load(TableSceneOf(*sfs));
 }

@@ -12,7 +12,7 @@ protected:
 
     /// For the end of `Initialize`: unless rejoining, shows the overlay and makes the `BootAmountSelected` entity that
     /// starts the join request. Should no table answer in time, the overlay gives way to a message; a late answer
-    /// still seats the player.
+    /// still seats the player while the table is open, and is left once it has closed.
     void BeginJoin(int stake);
 
     static constexpr double JoinAnswerSeconds = 20;

@@ -196,6 +196,57 @@ TEST_F(LudoOnline, AJoinRequestThatIsNeverAnsweredLeavesAWayBack) {
     WaitForScene("Dashboard");
 }
 
+TEST_F(LudoOnline, AJoinAnsweredAfterThePlayerGaveUpOnItIsLeftAtOnceAndCostsNothing) {
+    const Server::AccountId me = OwnAccount().id;
+    server->zone.SetCommandDelay("req::join::ludo", 25);
+    // Where the answer finds the player; a game would begin six seconds after it.
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"the lobby", [] {}},
+        {"a game against the computer", [this] { LobbyRoads::PlayLudoWithRobots(*this); }},
+        {"the next table", [this] { LobbyRoads::PlayLudoOnline(*this, 10, 2); }},
+    };
+    for (const auto& [where, road] : roads) {
+        SCOPED_TRACE(where);
+        LobbyRoads::PlayLudoOnline(*this, 10, 2);
+        WaitToSee("No table answered. Please try again.", 30, 0.5);
+        Tap("waitingRoom > back");
+        WaitForScene("Dashboard");
+        road();
+        Wait(12, 0.25);
+        EXPECT_EQ(server->tables.TableOf(OwnUser()), nullptr);
+        EXPECT_EQ(OwnAccount().wallets.Total(), 1000);
+        if (GameData::Offline) Load("Dashboard");
+    }
+
+    // The next table's own answer is as late, and still seats the player.
+    WaitForMyRoll();
+    EXPECT_EQ(OwnAccount().wallets.Total(), 990);
+    EXPECT_EQ(GameServerClient()->LastJoinedRoom()->name, server->tables.TableOf(OwnUser())->GetRoom().Settings().name);
+    Tap("leave");
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    Wait(1);
+    EXPECT_EQ(server->store.pots.History(me, Server::Game::Ludo).size(), 1);
+}
+
+TEST_F(LudoOnline, ASeatGivenUpOnWhileTheLineWasDownIsLeftOnComingBack) {
+    server->zone.Handle("req::join::ludo", [](Server::User&, const SFSObject&) {});
+    // A server that keeps the seat all the same, and offers it at the next sign-in.
+    Server::Room& kept = server->zone.CreateRoom({.name = "Ludo 1", .group = "Ludo", .maxUsers = 2, .isGame = true});
+    server->lobby.rejoin = [&kept](Server::User& user) {
+        kept.Join(user);
+        return std::optional(Server::Lobby::Rejoined{false});
+    };
+    LobbyRoads::PlayLudoOnline(*this, 10, 2);
+    server->zone.SetResumingRefused(true);
+    server->zone.CutConnections();
+    WaitForScene("Login", 60);
+    WaitForScene("Dashboard", 60);
+    Wait(1);
+    EXPECT_THAT(kept.Users(), IsEmpty());
+    EXPECT_EQ(Scenes::ActiveName(), "Dashboard");
+}
+
 TEST_F(LudoOnline, ChangingTableJoinsAnotherOfTheSameStake) {
     JoinHouseGame();
     const QString first = TextOf("roomCode");

@@ -483,6 +483,23 @@ TEST_F(RummyTable, ARefusedJoinSaysWhyAndShowsTheWayOut) {
     WaitForScene("Dashboard");
 }
 
+TEST_F(RummyTable, AJoinAnsweredAfterThePlayerGaveUpOnItIsLeftAtOnceAndCostsNothing) {
+    SignInAsGuest();
+    wallet = OwnAccount().wallets.Total();
+    server->zone.SetCommandDelay("req::join::rummy", 25);
+    LobbyRoads::PlayRummyOnline(*this, 2);
+    WaitToSee("No table answered. Please try again.", 30, 0.5);
+    Tap("leave");
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    // A hand would be dealt within ten seconds of the answer.
+    Wait(15, 0.25);
+    EXPECT_EQ(server->tables.TableOf(OwnUser()), nullptr);
+    EXPECT_EQ(Winnings(), 0);
+    EXPECT_THAT(server->store.pots.History(OwnAccount().id, Server::Game::Rummy), IsEmpty());
+    EXPECT_TRUE(CanTap("rummyOnline"));
+}
+
 TEST_F(RummyTable, ARejoinRebuildsTheTableWithThePlayersSeatInFront) {
     Join();
     const QPoint front = PointOf(Item("mySeat"));

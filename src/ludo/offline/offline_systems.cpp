@@ -9,6 +9,8 @@
 #include "ludo/offline/offline_service.h"
 #include "ludo/rules/board_geometry.h"
 #include "ludo/seats/ui_result_dialog.h"
+#include "network/table_joins.h"
+#include "state/common_systems.h"
 
 namespace Offline {
 
@@ -24,6 +26,8 @@ public:
     }
 
     void Initialize() override {
+        // The answer to a seat asked for online may still come, and nobody plays at that table.
+        if (SFSClient* client = GameServerClient(_contexts)) TableJoins::KeepAwayFromTables(*client, &_lifetime);
         rules.Initialize(_contexts);
         _contexts.ludo.SetMySlot(0);
         const QString character = LudoCharacterData::SelectedCharacter();
@@ -65,6 +69,7 @@ private:
     }
 
     Contexts& _contexts;
+    QObject _lifetime;
 };
 
 class ObjectMessageSendSystem : public NetworkReactiveSystem {

@@ -10,6 +10,7 @@
 #include "ludo/seats/ludo_player_view_holder.h"
 #include "network/command_systems.h"
 #include "network/network_entity_service.h"
+#include "network/table_joins.h"
 #include "state/common_systems.h"
 #include "table/table_network_system.h"
 
@@ -73,9 +74,9 @@ private:
         if (!client || !entity->hasBootAmountSelected()) return;
         SFSObject request{{"boot_amount", GameData::EntryFee}};
         if (GameData::PrivateRoom) {
-            client->SendExtension("req::join::private", request.Put("private_code", GameData::PrivateCode));
+            TableJoins::Ask(*client, "req::join::private", request.Put("private_code", GameData::PrivateCode));
         } else {
-            client->SendExtension("req::join::ludo", request.Put("max_players", GameData::PlayerCount));
+            TableJoins::Ask(*client, "req::join::ludo", request.Put("max_players", GameData::PlayerCount));
         }
     }
 };

@@ -39,15 +39,17 @@ void GameServerSession::Close() {
     _state = State::Closed;
 }
 
-void GameServerSession::Send(const Message& message) {
+bool GameServerSession::Send(const Message& message) {
     try {
         if (_state != State::Connected && _state != State::Resuming) throw Error("there is no connection");
         const SFSObject object = Write(message);
         if (Encode(object).size() > _maxMessageSize) throw Error("it is larger than the server allows");
         _outbox.Add(EncodeFrame(object, _compressionThreshold));
         if (IsConnected()) _socket->Write(_outbox.TakeUnsent());
+        return true;
     } catch (const Error& error) {
         Log::Error(QStringLiteral("A request to the game server was not sent: ") + error.what());
+        return false;
     }
 }
 

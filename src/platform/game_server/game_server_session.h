@@ -32,7 +32,8 @@ public:
     bool IsClosed() const { return _state == State::Closed; }
     bool IsConnected() const { return _state == State::Connected; }
 
-    void Send(const Protocol::Message& message);
+    /// False when it was dropped, as without a session.
+    bool Send(const Protocol::Message& message);
     void MonitorLag(bool enabled, double intervalSeconds);
 
 private:

@@ -104,9 +104,9 @@ void SFSClient::Login(const QString& userName, const QString& password, const QS
           {{Key::Zone, zone}, {Key::UserName, userName}, {Key::Password, password}, {Key::Parameters, parameters}}});
 }
 
-void SFSClient::SendExtension(const QString& command, const SFSObject& parameters, const SFSRoom* room) {
-    Send({Action::Extension,
-          {{Key::Command, command}, {Key::Room, room ? room->id : NoRoom}, {Key::Parameters, parameters}}});
+bool SFSClient::SendExtension(const QString& command, const SFSObject& parameters, const SFSRoom* room) {
+    return Send({Action::Extension,
+                 {{Key::Command, command}, {Key::Room, room ? room->id : NoRoom}, {Key::Parameters, parameters}}});
 }
 
 void SFSClient::SubscribeRoomGroup(const QString& group) { Send({Action::SubscribeGroup, {{Key::Group, group}}}); }
@@ -142,9 +142,9 @@ const SFSRoom* SFSClient::GetRoomByName(const QString& name) const {
     return nullptr;
 }
 
-void SFSClient::Send(const Message& message) {
+bool SFSClient::Send(const Message& message) {
     Trace("out", message);
-    _session->Send(message);
+    return _session->Send(message);
 }
 
 void SFSClient::Trace(const char* direction, const Message& message) const {

@@ -83,8 +83,8 @@ public:
 
     // Requests made while resuming are sent afterwards; without a session they are logged and dropped.
     void Login(const QString& userName, const QString& password, const QString& zone, const SFSObject& parameters);
-    /// To the zone when there is no room.
-    void SendExtension(const QString& command, const SFSObject& parameters, const SFSRoom* room = nullptr);
+    /// To the zone when there is no room. False when it was dropped.
+    bool SendExtension(const QString& command, const SFSObject& parameters, const SFSRoom* room = nullptr);
     void SubscribeRoomGroup(const QString& group);
     /// The copy changes when the server confirms them.
     void SetUserVariables(const std::vector<SFSVariable>& variables);
@@ -107,7 +107,7 @@ public:
 private:
     void Abandon(const QString& reason);
     void QueueLoss(const QString& reason);
-    void Send(const Protocol::Message& message);
+    bool Send(const Protocol::Message& message);
     void Trace(const char* direction, const Protocol::Message& message) const;
     void Apply(const Protocol::Message& message);
     void ApplyLogin(const SFSObject& parameters);

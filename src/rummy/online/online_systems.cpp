@@ -9,6 +9,7 @@
 #include "foundation/kit/ui_kit.h"
 #include "foundation/language/language_manager.h"
 #include "network/network_entity_service.h"
+#include "network/table_joins.h"
 #include "protocol/sfs_qt.h"
 #include "rummy/hand/table_cards.h"
 #include "rummy/online/button_type.h"
@@ -127,7 +128,7 @@ void JoinRoomSystem::React(RummyEntity* entity) {
     if (!client) return;
     SFSObject parameters{{"points", GameData::Points}};
     if (GameData::PrivateRoom) parameters.Put("private_code", GameData::PrivateCode);
-    client->SendExtension(GameData::PrivateRoom ? "req::join::rummy::private" : "req::join::rummy", parameters);
+    TableJoins::Ask(*client, GameData::PrivateRoom ? "req::join::rummy::private" : "req::join::rummy", parameters);
 }
 
 void NotificationSystem::React(RummyEntity* entity) {
