@@ -573,12 +573,16 @@ TEST_F(RummyTable, ATableThatThePlayerIsMovedOnFromLeavesNothingOnTheTable) {
     SetRoom({{"lastHand", R"({"joker_card":"HEARTS CARD_7","users":[{"name":"P0","point":"80","pl":160,"cards":")" +
                               Shorthand::Text(RummyPlayer::Hopeless) + R"("}]})"}});
     me.Deal({RummyPlayer::NearlyComplete, RummyPlayer::Hopeless});
+    Tap("sitOut");
+    Wait(0.3);
+    ASSERT_TRUE(IsOn(Item("sitOut")));
     GameServerClient()->SendExtension("req::join::rummy", {{"points", 2}});
     WaitFor([&] { return me.Room().Settings().name != firstRoom; });
     Wait(0.1);
     // The new table has dealt no hand yet.
     EXPECT_FALSE(Sees("openCard"));
     EXPECT_FALSE(Sees("wildCard"));
+    EXPECT_FALSE(IsOn(Item("sitOut")));
     EXPECT_EQ(TextOf("handId"), "");
     Tap("openLastHand");
     EXPECT_THAT(Items("lastHand > resultRow"), IsEmpty());

@@ -15,6 +15,7 @@
 #include "rummy/online/button_type.h"
 #include "rummy/online/rummy_context_extensions.h"
 #include "rummy/seats/seat_systems.h"
+#include "rummy/seats/slots.h"
 #include "state/common_systems.h"
 #include "state/game_data.h"
 
@@ -108,7 +109,11 @@ void InitializeNetworkSystem::CreatePlayerEntity(const SFSUser& user) {
 
 void InitializeNetworkSystem::RoomJoined() { Loading::Hide(); }
 
-void InitializeNetworkSystem::VacateSeat(RummyEntity& player) { FreeSeat(player); }
+void InitializeNetworkSystem::VacateSeat(RummyEntity& player) {
+    FreeSeat(player);
+    // The next table has not heard of sitting out, and the toggle hears only of a player who does.
+    if (player.isPlayerSelf() && UI::SitOutHandler::Instance) UI::SitOutHandler::Instance->SetSitOut(false);
+}
 
 // A new table sends these only with its first deal, or at the end of its first hand.
 void InitializeNetworkSystem::ForgetRoom() {

@@ -78,6 +78,8 @@ class SitOutHandler : public SceneComponent, public IAnyPlayerSitOutListener {
     Q_PROPERTY(QQuickItem* toggle MEMBER toggle REQUIRED)
 
 public:
+    static inline QPointer<SitOutHandler> Instance;
+
     void OnValueChange(bool value);
     void OnAnyPlayerSitOut(RummyEntity* entity) override;
     /// Sends nothing.
@@ -86,6 +88,7 @@ public:
     QQuickItem* toggle = nullptr;
 
 protected:
+    void Awake() override { Instance = this; }
     void Start() override;
 };
 
