@@ -80,12 +80,26 @@ void LoginConnectionService::Close() {
 
 bool LoginConnectionService::IsSignedInElsewhere() const { return sfs && !_closed && sfs->LostReason() == TakenOver; }
 
+void LoginConnectionService::Reach(QObject* owner, std::function<void(bool answered)> done) {
+    if (!_contexts) return done(false);
+    const ConnectionConfigs configs = _contexts->network.connectionConfigs().value;
+    QPointer<SFSClient> client = new SFSClient;
+    client->setParent(owner);
+    client->on.connection.Add(client, [owner, client, done = std::move(done)](bool success) {
+        // Not deleted inside its own event pump.
+        FrameClock::OnNextFrame(owner, [client] { delete client; });
+        done(success);
+    });
+    FrameClock::EveryFrame(client, [client] { client->ProcessEvents(); });
+    client->Connect({.host = configs.host, .port = configs.port, .zone = configs.zone});
+}
+
 void LoginConnectionService::trace(const QString& v) { Log::Error(v); }
 
 void LoginConnectionService::OnConnection(bool success) {
     if (!success) {
-        Fail(ConnectionError);
-        return trace("Connection failed; is the server running at all?");
+        trace("Connection failed; is the server running at all?");
+        return Unreachable();
     }
     trace("Connection established successfully");
     trace("API version: " + SFSClient::Version());
@@ -96,14 +110,14 @@ void LoginConnectionService::OnConnection(bool success) {
     sfs->Login("", "", sfs->Settings().zone, {{"token", *token}});
     // Owned by the scene, because the listeners that would cancel it end with the scene too.
     _verifying = FrameClock::AfterRealTime(Stage::Instance().scene(), VerifySeconds, [this] {
-        Fail(ConnectionError);
         sfs->Disconnect();
+        Unreachable();
     });
 }
 
 void LoginConnectionService::OnConnectionLost(const QString& reason) {
     trace("Connection failed: " + reason);
-    if (_verifying.IsPending()) Fail(ConnectionError);
+    if (_verifying.IsPending()) Unreachable();
 }
 
 void LoginConnectionService::OnLogin(const SFSUser& user) {
@@ -140,6 +154,11 @@ void LoginConnectionService::Fail(const QString& message) {
     _verifying.Cancel();
     Loading::Hide();
     Toast::ShowError(message);
+}
+
+void LoginConnectionService::Unreachable() {
+    Fail(ConnectionError);
+    OnUnreachable.Raise();
 }
 
 void Common::SmartFoxErrorCode::Start() {

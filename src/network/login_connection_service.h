@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/event.h"
 #include "engine/frame_clock.h"
 #include "engine/scene_component.h"
 #include "platform/game_server/sfs_client.h"
@@ -28,6 +29,11 @@ public:
     /// The server ended the session because the same player signed in somewhere else. Nothing logs in again by itself
     /// until the next `Login` or `Close`, so that the later sign-in holds.
     bool IsSignedInElsewhere() const;
+    /// Finds out, with a handshake and no login, whether the game server answers now. The check ends with its owner.
+    void Reach(QObject* owner, std::function<void(bool answered)> done);
+
+    /// Raised when a login could not reach the game server, or had no answer from it; not when it was refused.
+    static inline Event<> OnUnreachable;
 
     QPointer<SFSClient> sfs;
 
@@ -43,6 +49,7 @@ private:
     void OnRoomJoin(const SFSRoom&) {}
     void OnExtensionResponse(const QString& cmd, const SFSObject& params);
     void Fail(const QString& message);
+    void Unreachable();
 
     QObject _lifetime;
     Contexts* _contexts = nullptr;

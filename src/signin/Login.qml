@@ -28,6 +28,7 @@ Scene {
         loginUi: phone.panel ? phone.panel.numberPanel : null
         toggle1: ofAge
         toggle2: lawful
+        reconnectUi: reconnecting
     }
     AppUpdateHandler {
         id: remote
@@ -141,6 +142,26 @@ Scene {
         }
     }
 
+    // Under the line that says the device is offline, which matters more.
+    Rectangle {
+        id: reconnecting
+        objectName: "reconnecting"
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: card.top }
+        visible: false
+        width: 620
+        height: 80
+        radius: 40
+        color: Theme.surfaceLight
+        border { width: 4; color: Theme.gold }
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 18
+
+            Spinner { anchors.verticalCenter: parent.verticalCenter; width: 52 }
+            Label { anchors.verticalCenter: parent.verticalCenter; key: "Reconnecting.."; size: Theme.small }
+        }
+    }
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: card.top }
         visible: status.text !== ""

@@ -1,5 +1,7 @@
 #include "signin/login_manager.h"
 
+#include <algorithm>
+
 #include "engine/lazy_panel.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
@@ -53,11 +55,15 @@ void LoginManager::OnEnable() {
     InternetConnectivityChecker::ConnectivityChangeEvent.Add(this, [this](QObject*, ConnectivityEventArgs change) {
         if (change.IsConnected) StateChanged();
     });
+    LoginConnectionService::OnUnreachable.Add(this, [this] { RetryLater(); });
 }
 
 void LoginManager::OnDisable() {
     AuthManager::OnAuthStateChangedEvent.Remove(this);
     InternetConnectivityChecker::ConnectivityChangeEvent.Remove(this);
+    LoginConnectionService::OnUnreachable.Remove(this);
+    _retry.Cancel();
+    ++_checks;
 }
 
 void LoginManager::onloginWithPhoneClick() {
@@ -68,9 +74,37 @@ void LoginManager::onloginWithPhoneClick() {
 void LoginManager::StateChanged() {
     if (_authenticating || !AuthManager::Instance()->CurrentUser()) return;
     if (LoginConnectionService::singleton().IsSignedInElsewhere()) return AskToPlayHere();
+    StopRetrying();
     _authenticating = true;
     Loading::Show("Connecting with server..");
     AuthManager::Instance()->TokenAsync(this, true, [this](const QString& token) { OnToken(token); });
+}
+
+bool LoginManager::MayRetry() const {
+    // After a sign-in elsewhere the player decides, so the later one holds.
+    return AuthManager::Instance()->CurrentUser() && !LoginConnectionService::singleton().IsSignedInElsewhere();
+}
+
+void LoginManager::RetryLater() {
+    StopRetrying();
+    if (!MayRetry()) return;
+    ReconnectUI->setVisible(true);
+    _retrySeconds = _retrySeconds > 0 ? std::min(2 * _retrySeconds, LongestRetrySeconds) : FirstRetrySeconds;
+    _retry = FrameClock::AfterRealTime(this, _retrySeconds, [this, check = _checks] {
+        if (!MayRetry()) return StopRetrying();
+        LoginConnectionService::singleton().Reach(this, [this, check](bool answered) {
+            if (check != _checks) return;
+            if (!answered) return RetryLater();
+            StopRetrying();
+            StateChanged();
+        });
+    });
+}
+
+void LoginManager::StopRetrying() {
+    _retry.Cancel();
+    ++_checks;
+    ReconnectUI->setVisible(false);
 }
 
 void LoginManager::AskToPlayHere() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/frame_clock.h"
 #include "engine/scene_component.h"
 #include "platform/rest_client.h"
 #include "signin/game_version_controller.h"
@@ -16,8 +17,13 @@ class LoginManager : public SceneComponent {
     Q_PROPERTY(QQuickItem* loginUi MEMBER LoginUI REQUIRED)
     Q_PROPERTY(QQuickItem* toggle1 MEMBER toggle1 REQUIRED)
     Q_PROPERTY(QQuickItem* toggle2 MEMBER toggle2 REQUIRED)
+    Q_PROPERTY(QQuickItem* reconnectUi MEMBER ReconnectUI REQUIRED)
 
 public:
+    /// The waits between checks of a game server that did not answer a signed-in player.
+    static constexpr double FirstRetrySeconds = 2;
+    static constexpr double LongestRetrySeconds = 30;
+
     Q_INVOKABLE void onloginWithPhoneClick();
     void StateChanged();
 
@@ -29,12 +35,18 @@ public:
     QQuickItem* LoginUI = nullptr;
     QQuickItem* toggle1 = nullptr;
     QQuickItem* toggle2 = nullptr;
+    /// Shown while the game server is checked again now and then.
+    QQuickItem* ReconnectUI = nullptr;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    /// Checks the game server again after a longer wait each time, and signs in again once it answers.
+    void RetryLater();
+    void StopRetrying();
+    bool MayRetry() const;
     /// Signing in here would sign the player's other window out, so the player decides.
     void AskToPlayHere();
     void OnToken(const QString& token);
@@ -43,6 +55,10 @@ private:
     void Fail(const QString& text);
 
     bool _authenticating = false;
+    TimedCall _retry;
+    double _retrySeconds = 0;
+    /// Counts the checks, so that the answer of one begun before the retries stopped is not heard.
+    int _checks = 0;
 };
 
 /// The sign-up form, for an identity that the back end does not know yet.

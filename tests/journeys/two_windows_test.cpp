@@ -1,4 +1,5 @@
 #include "platform/game_server/sfs_client.h"
+#include "signin/login_manager.h"
 #include "state/common_systems.h"
 #include "state/game_data.h"
 #include "support/lobby_roads.h"
@@ -45,14 +46,15 @@ protected:
     }
 
     /// The other window signs in later; it keeps the player, and this one asks before it signs in again.
-    void ExpectTheLaterToHold(OtherWindow& other) {
+    void ExpectTheLaterToHold(OtherWindow& other, double seconds = 8) {
         // Long enough for many rounds of two windows signing each other out.
-        Wait(8, 0.25);
+        Wait(seconds, 0.25);
         EXPECT_EQ(logins, 1);
         EXPECT_TRUE(other.IsSignedIn());
         EXPECT_EQ(Scenes::ActiveName(), "Login");
         EXPECT_TRUE(Sees(Elsewhere));
         EXPECT_FALSE(Sees("loading"));
+        EXPECT_FALSE(Sees("reconnecting"));
         EXPECT_FALSE(GameServerClient() && GameServerClient()->IsConnected());
     }
 
@@ -62,7 +64,8 @@ protected:
 TEST_F(TwoWindows, TheLaterSignInHoldsAndTheEarlierWaitsUntilThePlayerWantsItBack) {
     OtherWindow other(*this);
     EXPECT_EQ(other.roomJoined->GetBool("rejoined"), false);
-    ExpectTheLaterToHold(other);
+    // Longer than the checks that bring back a player whose game server was away.
+    ExpectTheLaterToHold(other, 3 * LoginManager::LongestRetrySeconds);
     Back();
     Wait(2);
     EXPECT_FALSE(Sees("choice"));

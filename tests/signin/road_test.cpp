@@ -197,6 +197,48 @@ TEST_F(Road, OnceTheServerIsBackThePlayerGoesOnWithoutATap) {
     }
 }
 
+TEST_F(Road, OnceOnlyTheGameServerIsBackAStoredPlayerGoesOnWithoutATap) {
+    struct Outage {
+        const char* name;
+        bool atNextStart;
+        /// Otherwise the zone drops every new line at once.
+        bool isSilent;
+    };
+    SignInAsGuest();
+    // The back end answers throughout.
+    for (const Outage outage : {Outage{"lost in the lobby", false, false}, Outage{"at the next start", true, false},
+                                Outage{"lost to a silent zone", false, true}}) {
+        SCOPED_TRACE(outage.name);
+        const auto setDown = [&](bool down) {
+            outage.isSilent ? server->zone.SetLag(down ? 1000 : 0) : server->zone.SetReachable(!down);
+        };
+        setDown(true);
+        if (outage.atNextStart) {
+            Start();
+        } else {
+            server->zone.CutConnections();
+        }
+        WaitForScene("Login", 60);
+        WaitToSee("toast > Error when connecting with server..", 20);
+        const qsizetype logged = log.size();
+        const double away = 4 * LoginManager::LongestRetrySeconds;
+        Wait(away, 0.5);
+        // The checks come ever more seldom, up to the longest wait.
+        const auto checks = std::ranges::count_if(log.mid(logged), [](const QString& line) {
+            return line.startsWith("Could not connect to the game server");
+        });
+        EXPECT_LE(checks, 5 + away / LoginManager::LongestRetrySeconds);
+        EXPECT_EQ(Scenes::ActiveName(), "Login");
+        EXPECT_TRUE(Sees("reconnecting > Reconnecting.."));
+        EXPECT_TRUE(CanTap("guest"));
+
+        setDown(false);
+        // The longest wait, a handshake that has no answer, and the sign-in.
+        WaitForScene("Dashboard", LoginManager::LongestRetrySeconds + 15);
+        EXPECT_FALSE(Sees("reconnecting"));
+    }
+}
+
 TEST_F(Road, APlayerInTheMiddleOfARummyHandIsTakenBackToItAtTheNextStart) {
     SignInAsGuest();
     RummyPlayer me(*this);
