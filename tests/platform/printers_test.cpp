@@ -15,6 +15,9 @@ TEST(Printers, AFailureShowsQtValuesAsTheyReadNotAsTheirBytes) {
         {PrintToString(QVariant(3)), "QVariant(int, 3)"},
         {PrintToString(QPointF(1.5, -2)), "QPointF(1.5,-2)"},
         {PrintToString(QSizeF(1080, 1920)), "QSizeF(1080, 1920)"},
+        // What EXPECT_EQ(label, "text") prints of the text, which is not a pointer.
+        {testing::internal::FormatForComparisonFailureMessage("abc", QString()), R"("abc")"},
+        {testing::internal::FormatForComparisonFailureMessage("", QVariant()), R"("")"},
     };
     for (const auto& [printed, readable] : cases) EXPECT_EQ(printed, readable);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest-printers.h>
+
 #include <QColor>
 #include <QDateTime>
 #include <QDebug>
@@ -41,3 +43,20 @@ inline void PrintTo(const QRectF& rect, std::ostream* out) { PrintAsQtDoes(rect,
 inline void PrintTo(const QUrl& url, std::ostream* out) { PrintAsQtDoes(url, out); }
 inline void PrintTo(const QDate& date, std::ostream* out) { PrintAsQtDoes(date, out); }
 inline void PrintTo(const QDateTime& moment, std::ostream* out) { PrintAsQtDoes(moment, out); }
+
+namespace testing::internal {
+
+// A C string that is compared with a QString or a QVariant is text, as one compared with a std::string is.
+struct FormatCStringAsText {
+    static std::string Format(const char* text) { return PrintToString(text); }
+};
+template <>
+class FormatForComparison<const char*, QString> : public FormatCStringAsText {};
+template <>
+class FormatForComparison<char*, QString> : public FormatCStringAsText {};
+template <>
+class FormatForComparison<const char*, QVariant> : public FormatCStringAsText {};
+template <>
+class FormatForComparison<char*, QVariant> : public FormatCStringAsText {};
+
+}  // namespace testing::internal
