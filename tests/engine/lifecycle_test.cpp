@@ -1,5 +1,6 @@
 #include "engine/back_handler.h"
 #include "engine/lazy_panel.h"
+#include "engine/widgets.h"
 #include "engine/world.h"
 #include "support/driver.h"
 
@@ -76,11 +77,19 @@ TEST_F(Stagecraft, FocusAndQuitReachComponents) {
 }
 
 TEST_F(Stagecraft, AGameThatHasQuitTakesNoMoreInput) {
-    // Only what outlives the scene is still there after a quit, as an overlay's button is.
-    QQuickItem* button = StartWith("GameButton { property int clicks; text: 'Stay'; onClicked: ++clicks }");
-    Stage::Instance().KeepAcrossScenes(button);
+    // Only what outlives the scene is still there after a quit, as an overlay's button and field are.
+    QQuickItem* overlay = StartWith(R"(Column {
+        GameButton { objectName: "button"; property int clicks; text: "Stay"; onClicked: ++clicks }
+        TextInput { objectName: "field"; width: 300; height: 130; focus: true }
+    })");
+    Stage::Instance().KeepAcrossScenes(overlay);
+    QQuickItem* button = FindItem(overlay, "button");
+    QQuickItem* field = FindItem(overlay, "field");
     Tap(button);
     ASSERT_EQ(button->property("clicks").toInt(), 1);
+    field->forceActiveFocus();
+    TypeOver("a");
+    ASSERT_EQ(Text(field), "a");
 
     Press(PointOf(button));
     Stage::Instance().Quit();
@@ -89,7 +98,9 @@ TEST_F(Stagecraft, AGameThatHasQuitTakesNoMoreInput) {
 
     Release();
     TapAt(PointOf(button));
+    TypeOver("b");
     EXPECT_EQ(button->property("clicks").toInt(), 1);
+    EXPECT_EQ(Text(field), "a");
 }
 
 TEST_F(Stagecraft, TheBackKeyClosesTheTopDialogFirst) {
