@@ -130,6 +130,10 @@ TEST_F(Dashboard, TheSignalBarsShowTheLineFromTheStartOfEachVisit) {
     EXPECT_THAT(bars(), ElementsAre(green, green, green, green));
     LobbyRoads::PlayLudoWithRobots(*this);
     Load("Dashboard");
+    // The frame after the one that builds a screen is as long as the stage lets one be, and it comes before the
+    // server's answers are read. That is no lag of the line.
+    server->Step(0.25);
+    StepGame(0.25);
     Wait(1.5);
     EXPECT_THAT(bars(), ElementsAre(green, green, green, green));
 }
