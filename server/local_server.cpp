@@ -6,7 +6,7 @@ LocalServer::LocalServer(const Settings& initial)
     : settings(initial),
       store(settings.dataFolder),
       identities(store, settings, passwords),
-      http(settings.httpPort, settings.largestBody),
+      http(settings.httpPort, settings.largestBody, settings.httpSocket),
       standIns(http, store, passwords),
       identityApi(http, store, identities, passwords, standIns, settings),
       zone(clock, {.name = settings.zone}),
@@ -33,8 +33,11 @@ LocalServer::LocalServer(const Settings& initial)
     };
     lobby.waiting = [this] { return tables.WaitingForLudo(); };
 
+    const bool listens = settings.gameSocket >= 0 ? zone.Serve(settings.gameSocket) : zone.Listen(settings.gamePort);
     settings.httpPort = http.Port();
-    settings.gamePort = zone.Listen(settings.gamePort) ? zone.Port() : 0;
+    settings.gamePort = listens ? zone.Port() : 0;
+    // The sockets are the server's now: a copy of the settings starts the next server on the same ports.
+    settings.gameSocket = settings.httpSocket = -1;
 }
 
 LocalServer::~LocalServer() { store.onWalletChange = nullptr; }

@@ -15,6 +15,9 @@ struct Settings {
     /// 0 picks a free port.
     quint16 gamePort = 0;
     quint16 httpPort = 0;
+    /// Sockets that listen already, served on in place of the ports and closed with the server. -1 for none.
+    qintptr gameSocket = -1;
+    qintptr httpSocket = -1;
     QString zone = "Zerinth";
     /// In bytes. A request with a larger body is refused before the body is read.
     qint64 largestBody = 4 << 20;

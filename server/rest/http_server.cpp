@@ -328,9 +328,10 @@ private:
     std::map<QTcpSocket*, std::list<Due>> _due;
 };
 
-HttpServer::HttpServer(quint16 port, qint64 largestBody) : _listener(std::make_unique<Listener>(*this)), _port(0) {
+HttpServer::HttpServer(quint16 port, qint64 largestBody, qintptr socket)
+    : _listener(std::make_unique<Listener>(*this)), _port(0) {
     auto* tcp = new GuardedTcpServer(largestBody, _listener.get());
-    if (!tcp->listen(QHostAddress::LocalHost, port)) return;
+    if (socket >= 0 ? !tcp->setSocketDescriptor(socket) : !tcp->listen(QHostAddress::LocalHost, port)) return;
     _listener->bind(tcp);
     tcp->ArmGuards();
     _port = tcp->serverPort();

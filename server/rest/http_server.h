@@ -65,7 +65,8 @@ class HttpServer {
 public:
     using Handler = std::function<Response(const Request&)>;
 
-    HttpServer(quint16 port, qint64 largestBody);
+    /// Serves on `socket` when it is a socket that listens already, else on the port.
+    HttpServer(quint16 port, qint64 largestBody, qintptr socket = -1);
     ~HttpServer();
 
     /// 0 when the port could not be had.

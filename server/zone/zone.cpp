@@ -159,6 +159,7 @@ Zone::Zone(Clock& clock, ZoneSettings settings)
 Zone::~Zone() = default;
 
 bool Zone::Listen(quint16 port, const QHostAddress& address) { return _gateway->listener.listen(address, port); }
+bool Zone::Serve(qintptr socket) { return _gateway->listener.setSocketDescriptor(socket); }
 quint16 Zone::Port() const { return _gateway->listener.serverPort(); }
 
 void Zone::AllowUserVariable(const std::string& name, std::function<bool(User&, const SFSValue&)> isValid) {

@@ -158,6 +158,8 @@ public:
 
     /// Port 0 takes any free one.
     bool Listen(quint16 port, const QHostAddress& address = QHostAddress::LocalHost);
+    /// Serves on a socket that listens already, and closes it at the end.
+    bool Serve(qintptr socket);
     quint16 Port() const;
     Clock& GetClock() { return _clock; }
     const ZoneSettings& Settings() const { return _settings; }

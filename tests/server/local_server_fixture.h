@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "server/local_server.h"
+#include "support/held_port.h"
 #include "support/zone_fixture.h"
 
 namespace Server {
@@ -50,7 +51,8 @@ protected:
         const Settings settings = server->settings;
         clients.clear();
         network.clearConnectionCache();
-        server.emplace(settings);
+        server.reset();
+        server.emplace(ports.Listening(settings));
         ASSERT_TRUE(server->IsRunning());
     }
 
@@ -144,7 +146,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::optional<LocalServer> server{Settings{.dataFolder = folder.path()}};
+    HeldPorts ports;
+    std::optional<LocalServer> server{ports.Listening({.dataFolder = folder.path()})};
     QNetworkAccessManager network;
 };
 

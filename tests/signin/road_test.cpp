@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <QTcpServer>
 
 #include "foundation/identity/app_update_handler.h"
 #include "foundation/profile/game_defaults.h"
@@ -142,6 +143,18 @@ TEST_F(Road, WithTheServerDownTheScreenSaysSoUntilItIsBack) {
 
     RestartServer();
     WaitFor([&] { return !Sees("status"); });
+    SignInAsGuest();
+}
+
+TEST_F(Road, AServerThatIsDownComesBackOnItsOwnPortsThoughOthersWantedThem) {
+    const Server::Settings settings = server->settings;
+    server.reset();
+    // Another test's server, or a connection of another program, may be given a port that is free.
+    std::list<QTcpServer> others;
+    for (const quint16 port : {settings.gamePort, settings.httpPort}) {
+        EXPECT_FALSE(others.emplace_back().listen(QHostAddress::LocalHost, port)) << port;
+    }
+    RestartServer();
     SignInAsGuest();
 }
 

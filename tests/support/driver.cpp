@@ -134,7 +134,7 @@ Driver::~Driver() {
 void Driver::RestartServer() {
     if (server) _serverSettings = server->settings;
     server.reset();
-    server = std::make_unique<Server::LocalServer>(_serverSettings);
+    server = std::make_unique<Server::LocalServer>(_ports.Listening(_serverSettings));
     if (!server->IsRunning()) throw std::runtime_error("The local server did not start");
     server->clock.Random().seed(GameRandom().generate());
     _serverSettings = server->settings;

@@ -13,6 +13,7 @@
 #include "engine/stage.h"
 #include "server/local_server.h"
 #include "support/fake_device.h"
+#include "support/held_port.h"
 #include "support/printers.h"
 
 class App;
@@ -32,7 +33,7 @@ public:
     void Start();
     /// Starts the game in an empty scene, and gives the item of this QML text in it.
     QQuickItem* StartWith(const QString& qml);
-    /// Kills the server if it runs, and starts it again on the same data and ports.
+    /// Kills the server if it runs, and starts it again on the same data and ports, which nothing else takes meanwhile.
     void RestartServer();
     /// Starts the game, signs in through the guest button, and waits until the lobby has the profile. The server, not
     /// the typed name, decides what a guest is called.
@@ -130,6 +131,7 @@ private:
 
     QObject _lifetime;
     std::unique_ptr<App> _app;
+    HeldPorts _ports;
     Server::Settings _serverSettings;
     QPoint _pointer;
 };
