@@ -9,11 +9,14 @@ void WebPage::WaitFor(Driver& driver, const std::function<bool()>& condition, st
     const QDeadlineTimer deadline(120'000);
     while (!condition()) {
         if (deadline.hasExpired()) {
-            const QQuickItem* view = driver.Sees("webView") ? driver.Item("webView") : nullptr;
-            const QString state = view ? QString("it shows %1 and is %2loading")
-                                             .arg(view->property("url").toString(),
-                                                  view->property("loading").toBool() ? "" : "not ")
-                                       : QString("no web view is open");
+            // A view that has not loaded yet is there, though hidden.
+            const QQuickItem* view = FindItem(Stage::Instance().canvas(), "webView");
+            const QString state =
+                view ? QString("it shows %1, is %2loading (%3%) and is %4")
+                           .arg(view->property("url").toString(), view->property("loading").toBool() ? "" : "not ")
+                           .arg(view->property("loadProgress").toInt())
+                           .arg(view->isVisible() ? "visible" : "hidden")
+                     : QString("no web view is open");
             driver.Fail(QString("The web view kept %1 waiting too long: %2").arg(from.function_name(), state));
         }
         QTest::qWait(20);
