@@ -128,19 +128,28 @@ private:
     }
 
     qsizetype ReadHead(const QByteArray& bytes, qsizetype at) {
+        // The parser skips blank lines before a request.
+        while (_head.isEmpty() && at < bytes.size() && (bytes[at] == '\r' || bytes[at] == '\n')) ++at;
+        if (at == bytes.size()) return at;
         const qsizetype start = _head.size();
         _head += bytes.mid(at, kLongestHead + 4 - start);
-        // The end of the head may straddle two reads.
-        const qsizetype end = _head.indexOf("\r\n\r\n", std::max<qsizetype>(0, start - 3));
-        if (end < 0) {
+        // Like the parser, take the first empty line as the end, with LF alone ending a line as well as CRLF. The end
+        // may straddle two reads.
+        qsizetype lineEnd = _head.indexOf('\n', std::max<qsizetype>(0, start - 2));
+        while (lineEnd >= 0 && _head.mid(lineEnd + 1, 1) != "\n" && _head.mid(lineEnd + 1, 2) != "\r\n") {
+            lineEnd = _head.indexOf('\n', lineEnd + 1);
+        }
+        if (lineEnd < 0) {
             if (_head.size() > kLongestHead) Refuse(431, "Request Header Fields Too Large");
             return bytes.size();
         }
-        const qsizetype next = at + end + 4 - start;
-        QByteArray head = _head.left(end);
+        const bool isBlankLf = _head[lineEnd + 1] == '\n';
+        const qsizetype next = at + lineEnd + (isBlankLf ? 2 : 3) - start;
+        // Only CRLF may end the last line and the empty one; what is before them is checked line by line.
+        const bool endsWell = !isBlankLf && lineEnd > 0 && _head[lineEnd - 1] == '\r';
+        const QByteArray head = _head.left(lineEnd - 1);
         _head.clear();
-        while (head.startsWith("\r\n")) head.remove(0, 2);
-        _bodyLeft = BodyLength(head);
+        _bodyLeft = endsWell ? BodyLength(head) : Refuse(400, "Bad Request");
         return next;
     }
 

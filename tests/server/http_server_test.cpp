@@ -40,10 +40,15 @@ protected:
     }
 };
 
-TEST_F(HttpServerTest, ABodyOverTheLimitOrOfUnknownLengthIsRefusedBeforeItIsRead) {
-    const QByteArray head = "POST /probe HTTP/1.1\r\nHost: x\r\n";
+TEST_F(HttpServerTest, AMalformedHeadOrABodyOverTheLimitOrOfUnknownLengthIsRefusedBeforeItIsRead) {
+    const QByteArray head = "POST /probe HTTP/1.1\r\nHost: x\r\n", lookup = "GET /probe HTTP/1.1\r\nHost: x\r\n";
     const std::pair<QByteArray, int> cases[] = {
         {head + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", 411},
+        // A bare LF ends a line, and so a head, for the parser behind the guard.
+        {lookup + "Transfer-Encoding: chunked\r\n\n5\r\nhello\r\n0\r\n\r\n", 400},
+        {lookup + "Transfer-Encoding: chunked\n\r\n5\r\nhello\r\n0\r\n\r\n", 400},
+        {"GET /probe HTTP/1.1\nHost: x\n\n", 400},
+        {head + "Content-Length: 99999999\r\n\n", 400},
         {head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nhello!", 400},
         {head + "Content-Length: -5\r\n\r\n", 400},
         {head + "Content-Length: 5\r\n 5\r\n\r\nhello", 400},
