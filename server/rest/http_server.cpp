@@ -82,11 +82,19 @@ namespace {
 
 /// Reads the head of each request on a connection before Qt's parser takes it, and answers a body that is over the
 /// limit, or whose length is not given, with a refusal before any of it is kept. The guard sees every byte once: at
-/// each readyRead, what is new is what lies beyond the bytes that the parser left unread after the one before.
+/// each readyRead, what is new is what lies beyond the bytes that the parser left unread after the one before. The
+/// parser takes one request at each readyRead, so the requests before a refused one are still taken and answered
+/// first.
 class BodyGuard : public QObject {
 public:
     BodyGuard(QTcpSocket* socket, qint64 largestBody) : QObject(socket), _socket(socket), _largestBody(largestBody) {
+        setObjectName(kName);
         connect(socket, &QTcpSocket::readyRead, this, &BodyGuard::BeforeParser);
+    }
+
+    static BodyGuard* Of(QTcpSocket* socket) {
+        // By name, since the class has no meta-object of its own to be found by.
+        return static_cast<BodyGuard*>(socket->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
     }
 
     /// Once the parser has connected to the socket.
@@ -94,23 +102,49 @@ public:
         connect(_socket, &QTcpSocket::readyRead, this, [this] { _unread = _socket->bytesAvailable(); });
     }
 
+    /// The parser has handed a request on.
+    void Taken() {
+        ++_taken;
+        ++_owed;
+        CatchUp();
+    }
+
+    /// The response to a request that was handed on has been written.
+    void Answered() {
+        --_owed;
+        CatchUp();
+    }
+
 private:
     static constexpr qsizetype kLongestHead = 64 << 10;
+    static constexpr auto kName = "BodyGuard";
 
     void BeforeParser() {
-        const qint64 available = _socket->bytesAvailable();
-        const QByteArray bytes = _socket->peek(available);
+        const QByteArray bytes = _socket->peek(_socket->bytesAvailable());
         qsizetype at = std::min<qint64>(_unread, bytes.size());
         while (at < bytes.size() && !_refused) at = _bodyLeft > 0 ? SkipBody(bytes, at) : ReadHead(bytes, at);
         if (!_refused) return;
 
-        // What follows the refused head is the start of its body. The parser, cut off, reads no more of the
-        // connection, and keeps nothing of what it read of the request.
+        // What follows the refused head is the start of its body.
         _dropLeft -= bytes.size() - at;
-        disconnect(_socket, &QTcpSocket::readyRead, nullptr, nullptr);
-        connect(_socket, &QTcpSocket::readyRead, this, &BodyGuard::Drop);
-        if (_socket->isTransactionStarted()) _socket->commitTransaction();
-        _socket->skip(available);
+        CatchUp();
+    }
+
+    /// Once the parser has taken every request before the refused one, it is given no more of the connection, and keeps
+    /// nothing of what it read of the refused request. Once those requests are answered, the refusal follows. A body
+    /// that was announced is still read, only to be dropped, so that the client is not cut off before it has the
+    /// answer.
+    void CatchUp() {
+        if (!_refused) return;
+        if (!_isParserCut && _taken == _passed) {
+            _isParserCut = true;
+            disconnect(_socket, &QTcpSocket::readyRead, nullptr, nullptr);
+            connect(_socket, &QTcpSocket::readyRead, this, &BodyGuard::Drop);
+            if (_socket->isTransactionStarted()) _socket->commitTransaction();
+            _socket->skip(_socket->bytesAvailable());
+        }
+        if (!_isParserCut || _owed > 0 || _refusal.isEmpty()) return;
+        _socket->write(std::exchange(_refusal, {}));
         if (_dropLeft <= 0) _socket->disconnectFromHost();
     }
 
@@ -118,7 +152,7 @@ private:
         const qint64 available = _socket->bytesAvailable();
         _dropLeft -= available;
         _socket->skip(available);
-        if (_dropLeft <= 0) _socket->disconnectFromHost();
+        if (_dropLeft <= 0 && _refusal.isEmpty()) _socket->disconnectFromHost();
     }
 
     qsizetype SkipBody(const QByteArray& bytes, qsizetype at) {
@@ -150,6 +184,7 @@ private:
         const QByteArray head = _head.left(lineEnd - 1);
         _head.clear();
         _bodyLeft = endsWell ? BodyLength(head) : Refuse(400, "Bad Request");
+        if (!_refused) ++_passed;
         return next;
     }
 
@@ -182,14 +217,13 @@ private:
         return Refuse(413, "Content Too Large");
     }
 
-    /// Answers in place of the parser, which is given nothing more of this connection. A body that was announced is
-    /// still read, only to be dropped, so that the client is not cut off before it has the answer.
+    /// Answers in place of the parser, once it has caught up.
     qint64 Refuse(int status, const QByteArray& reason) {
         _refused = true;
         const QByteArray text = reason + '\n';
-        _socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
-                       "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(text.size()) +
-                       "\r\nConnection: close\r\n\r\n" + text);
+        _refusal = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+                   "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(text.size()) +
+                   "\r\nConnection: close\r\n\r\n" + text;
         return 0;
     }
 
@@ -199,7 +233,15 @@ private:
     qint64 _unread = 0;
     QByteArray _head;
     qint64 _bodyLeft = 0;
+    /// Requests whose heads the guard let through, those of them that the parser has handed on, and those of these
+    /// that are still to be answered.
+    int _passed = 0;
+    int _taken = 0;
+    int _owed = 0;
     bool _refused = false;
+    bool _isParserCut = false;
+    /// What is to be sent once the requests before it are answered.
+    QByteArray _refusal;
     /// What is still to come of a refused body.
     qint64 _dropLeft = 0;
 };
@@ -265,6 +307,7 @@ private:
     };
 
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        if (BodyGuard* guard = BodyGuard::Of(socket)) guard->Taken();
         using Method = QHttpServerRequest::Method;
         const char* method = request.method() == Method::Get ? "GET" : request.method() == Method::Post ? "POST" : "";
         Request read = Read(request);
@@ -309,10 +352,11 @@ private:
     void Flush(QTcpSocket& socket) {
         std::list<Due>& due = _due[&socket];
         while (!due.empty() && due.front().response) {
-            if (socket.state() == QAbstractSocket::ConnectedState) {
-                Respond(*due.front().responder, socket, *due.front().response);
-            }
+            const bool isOpen = socket.state() == QAbstractSocket::ConnectedState;
+            if (isOpen) Respond(*due.front().responder, socket, *due.front().response);
             due.pop_front();
+            // A refusal may be waiting for this answer.
+            if (BodyGuard* guard = isOpen ? BodyGuard::Of(&socket) : nullptr) guard->Answered();
         }
     }
 

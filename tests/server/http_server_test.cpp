@@ -83,5 +83,30 @@ TEST_F(HttpServerTest, AConnectionServesRequestAfterRequestUntilOneIsTooLarge) {
     EXPECT_TRUE(Closes(*socket));
 }
 
+TEST_F(HttpServerTest, TheRequestsBeforeARefusedOneAreAnsweredFirst) {
+    const QByteArray head = "POST /probe HTTP/1.1\r\nHost: x\r\n";
+    const std::pair<QByteArray, int> refused[] = {
+        {head + "Content-Length: 99999999\r\n\r\n", 413},
+        {head + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 411},
+        {head + "Content-Length: 5\n\r\nhello", 400},
+    };
+    for (const auto& [request, status] : refused) {
+        const auto socket = Open();
+        socket->write(Post("/probe", "hello") + "GET /probe HTTP/1.1\r\nHost: x\r\n\r\n" + request);
+        EXPECT_EQ(Statuses(*socket, 3), (QList{404, 200, status})) << request.left(60).toStdString();
+    }
+
+    // Also when an answer is made later.
+    Response::Answer answer;
+    server->http.Get("/later", [&](const Request&) {
+        return Response::Later([&](Response::Answer given) { answer = std::move(given); });
+    });
+    const auto socket = Open();
+    socket->write("GET /later HTTP/1.1\r\nHost: x\r\n\r\n" + refused[0].first);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return bool(answer); }));
+    answer(Response{.status = 201});
+    EXPECT_EQ(Statuses(*socket, 2), (QList{201, 413}));
+}
+
 }  // namespace
 }  // namespace Server
