@@ -8,7 +8,8 @@
 
 namespace Server {
 
-/// The folder, ports and zone name are read when the server is made, the rest each time that it is needed.
+/// The folder, ports, zone name and the limits of requests and connections are read when the server is made, the rest
+/// each time that they are needed.
 struct Settings {
     /// Empty keeps everything in memory.
     QString dataFolder;
@@ -21,6 +22,10 @@ struct Settings {
     QString zone = "Zerinth";
     /// In bytes. A request with a larger body is refused before the body is read.
     qint64 largestBody = 4 << 20;
+    /// A connection that owes a whole request, or on the game port a login, for this long is closed.
+    double idleSeconds = 60;
+    /// On each port. One more is refused at once.
+    int mostConnections = 256;
 
     QString projectId = "demo-zerinth";
     QString apiKey = "local-key";

@@ -80,6 +80,14 @@ Response Response::Html(const QString& page, int status) { return {status, page.
 
 namespace {
 
+/// An answer of our own, after which the connection closes.
+QByteArray Refusal(int status, const QByteArray& reason) {
+    const QByteArray text = reason + '\n';
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+           "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(text.size()) +
+           "\r\nConnection: close\r\n\r\n" + text;
+}
+
 /// Reads the head of each request on a connection before Qt's parser takes it, and answers a body that is over the
 /// limit, or whose length is not given, with a refusal before any of it is kept. The guard sees every byte once: at
 /// each readyRead, what is new is what lies beyond the bytes that the parser left unread after the one before. The
@@ -87,10 +95,13 @@ namespace {
 /// first.
 class BodyGuard : public QObject {
 public:
-    BodyGuard(QTcpSocket* socket, qint64 largestBody) : QObject(socket), _socket(socket), _largestBody(largestBody) {
+    BodyGuard(QTcpSocket* socket, qint64 largestBody, const Clock& clock)
+        : QObject(socket), _socket(socket), _largestBody(largestBody), _clock(clock), _since(clock.Seconds()) {
         setObjectName(kName);
         connect(socket, &QTcpSocket::readyRead, this, &BodyGuard::BeforeParser);
     }
+
+    bool IsOpen() const { return _socket->state() != QAbstractSocket::UnconnectedState; }
 
     static BodyGuard* Of(QTcpSocket* socket) {
         // By name, since the class has no meta-object of its own to be found by.
@@ -106,13 +117,24 @@ public:
     void Taken() {
         ++_taken;
         ++_owed;
+        _since = _clock.Seconds();
         CatchUp();
     }
 
     /// The response to a request that was handed on has been written.
     void Answered() {
         --_owed;
+        _since = _clock.Seconds();
         CatchUp();
+    }
+
+    /// Closes the connection if it is owed no answer and has owed a whole request since `limit` or before, such as one
+    /// that sends nothing or half a request.
+    void CloseIfIdleSince(double limit) {
+        if (_owed > 0 || _since > limit || !IsOpen()) return;
+        // A client that reads nothing would hold a graceful close open.
+        if (_socket->bytesToWrite() > 0) return _socket->abort();
+        _socket->disconnectFromHost();
     }
 
 private:
@@ -220,15 +242,15 @@ private:
     /// Answers in place of the parser, once it has caught up.
     qint64 Refuse(int status, const QByteArray& reason) {
         _refused = true;
-        const QByteArray text = reason + '\n';
-        _refusal = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
-                   "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(text.size()) +
-                   "\r\nConnection: close\r\n\r\n" + text;
+        _refusal = Refusal(status, reason);
         return 0;
     }
 
     QTcpSocket* _socket;
     const qint64 _largestBody;
+    const Clock& _clock;
+    /// When the connection last had nothing to wait for but the client.
+    double _since;
     /// Bytes at the front of the socket's buffer that the guard has seen and the parser has yet to read.
     qint64 _unread = 0;
     QByteArray _head;
@@ -249,7 +271,24 @@ private:
 /// Gives each connection a guard before the HTTP server sees it.
 class GuardedTcpServer : public QTcpServer {
 public:
-    GuardedTcpServer(qint64 largestBody, QObject* parent) : QTcpServer(parent), _largestBody(largestBody) {}
+    GuardedTcpServer(const Settings& settings, Clock& clock, QObject* parent)
+        : QTcpServer(parent),
+          _clock(clock),
+          _largestBody(settings.largestBody),
+          _idleSeconds(settings.idleSeconds),
+          _mostConnections(settings.mostConnections) {
+        clock.Every(this, 1, [this] {
+            const double limit = _clock.Seconds() - _idleSeconds;
+            for (const QPointer<BodyGuard>& guard : QList(_guards)) {
+                if (guard) guard->CloseIfIdleSince(limit);
+            }
+        });
+    }
+
+    int Connections() const {
+        return int(
+            std::ranges::count_if(_guards, [](const QPointer<BodyGuard>& guard) { return guard && guard->IsOpen(); }));
+    }
 
     /// To be called after the HTTP server has been bound to this one.
     void ArmGuards() {
@@ -264,13 +303,25 @@ protected:
     void incomingConnection(qintptr handle) override {
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(handle)) return delete socket;
-        _unarmed << new BodyGuard(socket, _largestBody);
+        if (Connections() >= _mostConnections) {
+            // The HTTP server never sees it.
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->write(Refusal(503, "Service Unavailable"));
+            return socket->disconnectFromHost();
+        }
+        auto* guard = new BodyGuard(socket, _largestBody, _clock);
+        _unarmed << guard;
+        _guards.removeAll(nullptr);
+        _guards << guard;
         addPendingConnection(socket);
     }
 
 private:
+    Clock& _clock;
     const qint64 _largestBody;
-    QList<QPointer<BodyGuard>> _unarmed;
+    const double _idleSeconds;
+    const int _mostConnections;
+    QList<QPointer<BodyGuard>> _unarmed, _guards;
 };
 
 }  // namespace
@@ -278,6 +329,8 @@ private:
 class HttpServer::Listener : public QAbstractHttpServer {
 public:
     explicit Listener(HttpServer& server) : _server(server) {}
+
+    GuardedTcpServer* tcp = nullptr;
 
     void Release(const QString& path) {
         for (auto waiting = _waiting.begin(); waiting != _waiting.end();) {
@@ -381,10 +434,13 @@ private:
     std::map<QTcpSocket*, std::list<Due>> _due;
 };
 
-HttpServer::HttpServer(quint16 port, qint64 largestBody, qintptr socket)
+HttpServer::HttpServer(const Settings& settings, Clock& clock)
     : _listener(std::make_unique<Listener>(*this)), _port(0) {
-    auto* tcp = new GuardedTcpServer(largestBody, _listener.get());
-    if (socket >= 0 ? !tcp->setSocketDescriptor(socket) : !tcp->listen(QHostAddress::LocalHost, port)) return;
+    auto* tcp = new GuardedTcpServer(settings, clock, _listener.get());
+    _listener->tcp = tcp;
+    const qintptr socket = settings.httpSocket;
+    if (socket >= 0 ? !tcp->setSocketDescriptor(socket) : !tcp->listen(QHostAddress::LocalHost, settings.httpPort))
+        return;
     _listener->bind(tcp);
     tcp->ArmGuards();
     _port = tcp->serverPort();
@@ -396,6 +452,8 @@ void HttpServer::Release(const QString& path) {
     held.erase(path);
     _listener->Release(path);
 }
+
+int HttpServer::Connections() const { return _listener->tcp->Connections(); }
 
 QString HttpServer::Url(const QString& path) const { return "http://127.0.0.1:" + QString::number(_port) + path; }
 

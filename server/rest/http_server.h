@@ -10,6 +10,9 @@
 #include <optional>
 #include <set>
 
+#include "server/clock.h"
+#include "server/settings.h"
+
 namespace Server {
 
 /// The fields of a query, or of a URL-encoded or multipart form.
@@ -60,13 +63,14 @@ struct Response {
 
 /// Serves routes on the loopback address. A request whose body is larger than `largestBody` bytes, or of a length
 /// that it does not give, is refused before its body is read. The responses on one connection keep the order of their
-/// requests, even where one is made later than the next.
+/// requests, even where one is made later than the next. A connection that owes a whole request for `idleSeconds` is
+/// closed, and one beyond `mostConnections` is refused.
 class HttpServer {
 public:
     using Handler = std::function<Response(const Request&)>;
 
-    /// Serves on `socket` when it is a socket that listens already, else on the port.
-    HttpServer(quint16 port, qint64 largestBody, qintptr socket = -1);
+    /// Serves on the settings' `httpSocket` when it is a socket that listens already, else on their port.
+    HttpServer(const Settings& settings, Clock& clock);
     ~HttpServer();
 
     /// 0 when the port could not be had.
@@ -85,6 +89,8 @@ public:
     void Release(const QString& path);
     /// How many requests are being left without a response.
     int Unanswered() const { return _unanswered; }
+    /// How many connections are open.
+    int Connections() const;
 
 private:
     class Listener;

@@ -48,6 +48,10 @@ void Gateway::CutAll() {
 }
 
 void Gateway::Accept(QTcpSocket* socket) {
+    if (std::ssize(_lines) >= _zone.Settings().mostLines) {
+        socket->abort();
+        return socket->deleteLater();
+    }
     Line& line = _lines.emplace_back();
     line.socket = new MessageSocket(socket, _zone.Settings().maxMessageSize, this);
     line.lastHeardAt = _zone.GetClock().Seconds();
@@ -57,6 +61,12 @@ void Gateway::Accept(QTcpSocket* socket) {
         Close(line);
         _zone.onBadInput(reason);
     };
+    // Pings keep a line from being silent, but only a login makes it a player's.
+    _zone.GetClock().After(&line, _zone.Settings().loginSeconds, [this, &line] {
+        if (line.session && line.session->user) return;
+        const SFSValue reason = SFSValue::Byte(static_cast<int>(DisconnectReason::Idle));
+        Close(line, Message{Action::Disconnected, {{Key::Reason, reason}}});
+    });
 }
 
 void Gateway::Receive(Line& line, const Message& message) {

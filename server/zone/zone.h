@@ -128,6 +128,10 @@ struct ZoneSettings {
     double silenceSeconds = 14;
     int compressionThreshold = 1024;
     int maxMessageSize = 64 * 1024;
+    /// A line that has not logged in for this long is closed, though it pings.
+    double loginSeconds = 60;
+    /// One more line is refused at once.
+    int mostLines = 256;
 };
 
 /// The player id, or a refusal when that is empty. The client shows its own text for the codes 200 to 203, and the

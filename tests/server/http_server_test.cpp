@@ -108,5 +108,67 @@ TEST_F(HttpServerTest, TheRequestsBeforeARefusedOneAreAnsweredFirst) {
     EXPECT_EQ(Statuses(*socket, 2), (QList{201, 413}));
 }
 
+TEST_F(HttpServerTest, IdleAndHalfSentConnectionsAreClosedAfterAMinuteWhileBusyOnesAreKept) {
+    const QByteArray lookup = "GET /probe HTTP/1.1\r\nHost: x\r\n\r\n";
+    server->http.held = {"/held"};
+    const auto silent = Open(), halfHead = Open(), halfBody = Open(), busy = Open(), waiting = Open();
+    halfHead->write(lookup.chopped(2));
+    halfBody->write(Post("/probe", "hello").chopped(1));
+    waiting->write("GET /held HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return server->http.Connections() == 5 && server->http.Unanswered() == 1; }));
+
+    Step(30);
+    busy->write(lookup);
+    EXPECT_EQ(Statuses(*busy, 1), QList{200});
+    Step(29);
+    EXPECT_EQ(server->http.Connections(), 5);
+
+    Step(2);
+    for (QTcpSocket* idle : {silent.get(), halfHead.get(), halfBody.get()}) EXPECT_TRUE(Closes(*idle));
+    busy->write(lookup);
+    EXPECT_EQ(Statuses(*busy, 2), (QList{200, 200}));
+    server->http.Release("/held");
+    EXPECT_EQ(Statuses(*waiting, 1), QList{404}) << "a connection that is owed an answer is not idle";
+    EXPECT_EQ(server->http.Connections(), 2);
+}
+
+TEST_F(HttpServerTest, EachPortRefusesTheConnectionBeyondItsCapWhileEarlierOnesWork) {
+    server->settings.mostConnections = 2;
+    Restart();
+    const Player players[] = {Guest(), Guest(), Guest()};
+    network.clearConnectionCache();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return server->http.Connections() == 0; }));
+
+    const QByteArray lookup = "GET /probe HTTP/1.1\r\nHost: x\r\n\r\n";
+    const auto first = Open(), second = Open();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return server->http.Connections() == 2; }));
+    const auto third = Open();
+    EXPECT_EQ(Statuses(*third, 1), QList{503});
+    EXPECT_TRUE(Closes(*third));
+    for (QTcpSocket* earlier : {first.get(), second.get()}) {
+        earlier->write(lookup);
+        EXPECT_EQ(Statuses(*earlier, 1), QList{200});
+    }
+    first->disconnectFromHost();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return server->http.Connections() == 1; }));
+    const auto fourth = Open();
+    fourth->write(lookup);
+    EXPECT_EQ(Statuses(*fourth, 1), QList{200}) << "a closed connection makes room";
+
+    RecordingClient& ann = Connect(players[0].token);
+    RecordingClient& bob = Connect(players[1].token);
+    RecordingClient& beyond = Connect(players[2].token);
+    EXPECT_TRUE(ann.IsConnected() && bob.IsConnected());
+    EXPECT_FALSE(beyond.IsConnected());
+    EXPECT_EQ(server->zone.OnlineUsers().size(), 2u);
+    Command(bob, "chips");
+    EXPECT_EQ(bob.Last("chips").GetInt("chips"), 1000);
+
+    ann.Disconnect();
+    Settle();
+    EXPECT_TRUE(Connect(players[2].token).IsConnected());
+    EXPECT_EQ(server->zone.OnlineUsers().size(), 2u);
+}
+
 }  // namespace
 }  // namespace Server

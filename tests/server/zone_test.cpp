@@ -141,6 +141,30 @@ TEST_F(ZoneTest, CutsASilentLineAndLaterGivesUpItsUser) {
     EXPECT_THAT(lobby.Users(), IsEmpty());
 }
 
+TEST_F(ZoneTest, ALineThatDoesNotLogInIsClosedAfterAMinuteThoughItPingsWhileAPlayerWaitingAtATableIsKept) {
+    RecordingClient& ann = Seated("ann");
+    const std::string ping = FrameOf(Action::Ping);
+    QTcpSocket& pinging = Bare(ping);
+    QTcpSocket& refused =
+        Bare(FrameOf(Action::Login, {{"zn", "Elsewhere"}, {"p", SFSObject{{"token", "eve"}}}}) + ping);
+    QTcpSocket& halfSent = Bare(ping.substr(0, 3));
+    const auto isAnswered = [pong = QByteArray::fromStdString(ping)](QTcpSocket& line) {
+        QByteArray heard;
+        return ProcessEventsUntil([&] { return (heard += line.readAll()).endsWith(pong); });
+    };
+    for (double second = 0; second < 60; second += 5) {
+        for (QTcpSocket* line : {&pinging, &refused}) {
+            ASSERT_TRUE(isAnswered(*line)) << second;
+            line->write(ping.data(), qint64(ping.size()));
+        }
+        Wait(5);
+    }
+    for (const QTcpSocket* line : {&pinging, &refused, &halfSent}) EXPECT_TRUE(Closes(*line));
+    EXPECT_EQ(zone.FindUser("eve"), nullptr);
+    EXPECT_TRUE(ann.IsConnected());
+    EXPECT_THAT(table.Users(), ElementsAre(&UserNamed("ann")));
+}
+
 TEST(ServerClock, RunsEachCallAtItsOwnTimeWhileItsOwnerLives) {
     Clock clock;
     QObject owner;
