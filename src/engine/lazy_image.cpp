@@ -1,9 +1,22 @@
 #include "engine/lazy_image.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
+#include <private/qquickimage_p_p.h>
 
 #include "engine/prerendered_art.h"
+
+namespace {
+
+class LazyImagePrivate : public QQuickImagePrivate {
+    // The size asked for is in pixels already, so the image holds one pixel for each of them.
+    bool updateDevicePixelRatio(qreal) override {
+        devicePixelRatio = 1;
+        return true;
+    }
+};
+
+}  // namespace
+
+LazyImage::LazyImage(QQuickItem* parent) : QQuickImage(*new LazyImagePrivate, parent) {}
 
 void LazyImage::load() {
     _isStale = true;
@@ -16,7 +29,7 @@ void LazyImage::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void LazyImage::updatePolish() {
-    if (!isVisible() || !std::exchange(_isStale, false)) return;
+    if ((!isVisible() && !_ahead) || !std::exchange(_isStale, false)) return;
     const QUrl prerendered = Prerendered();
     prerendered.isEmpty() ? QQuickImage::load()
                           : loadPixmap(prerendered, LoadPixmapOptions(HandleDPR | UseProviderOptions));
@@ -25,6 +38,5 @@ void LazyImage::updatePolish() {
 QUrl LazyImage::Prerendered() const {
     const bool keepsShape = fillMode() == PreserveAspectFit;
     if (!sourceSize().isValid() || !sourceClipRect().isNull() || (!keepsShape && fillMode() != Stretch)) return {};
-    const double pixelRatio = window() ? window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
-    return PrerenderedArt::Find(source(), sourceSize() * pixelRatio, keepsShape);
+    return PrerenderedArt::Find(source(), sourceSize(), keepsShape);
 }

@@ -5,9 +5,17 @@
 /// An Image that reads its file just before the first frame that shows it. A plain one draws an SVG while it is hidden
 /// too, and anew for every size that it passes through as its layout settles. Art that the build drew ahead of time at
 /// the size asked for is read instead of drawn.
+///
+/// Its sourceSize counts the screen's own pixels: on a phone, whose window has fewer coordinates than pixels, Qt would
+/// otherwise multiply it by the pixel ratio.
 class LazyImage : public QQuickImage {
     Q_OBJECT
     QML_ELEMENT
+    /// Reads the file while hidden as well, to have it at hand before it is shown.
+    Q_PROPERTY(bool ahead MEMBER _ahead)
+
+public:
+    explicit LazyImage(QQuickItem* parent = nullptr);
 
 protected:
     void load() override;
@@ -18,4 +26,5 @@ private:
     QUrl Prerendered() const;
 
     bool _isStale = false;
+    bool _ahead = false;
 };

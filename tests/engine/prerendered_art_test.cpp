@@ -62,7 +62,8 @@ TEST_F(Prerendered, OnlyAnSvgOfTheResourcesAtASizeThatWasDrawnIsFound) {
     EXPECT_TRUE(Read(QUrl("image://prerendered/art/signin/night/1x1")).isNull());
 }
 
-TEST_F(Prerendered, APictureReadsWhatWasDrawnAndDrawsOtherSizesItself) {
+// Also run at a phone's pixel ratios, where the window has more pixels than coordinates.
+TEST_F(Prerendered, APictureHoldsThePixelsThatItCoversAndReadsWhatWasDrawnAtThatSize) {
     QQuickItem* pictures = StartWith(R"(
         Item {
             Picture { width: 1120 / Stage.pixelScale; height: 1600 / Stage.pixelScale; source: "qrc:/art/signin/night.svg" }
@@ -78,12 +79,45 @@ TEST_F(Prerendered, APictureReadsWhatWasDrawnAndDrawsOtherSizesItself) {
     const auto loaded = [&](int index) {
         auto* image = static_cast<QQuickImageBase*>(pictures->childItems().at(index));
         EXPECT_EQ(image->status(), QQuickImageBase::Ready) << index;
-        return static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix.url().toString();
+        const QQuickPixmap& pixmap = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix;
+        return QString("%1 at %2x%3").arg(pixmap.url().toString()).arg(pixmap.width()).arg(pixmap.height());
     };
-    EXPECT_EQ(loaded(0), "image://prerendered/art/signin/night/1120x1600");
-    EXPECT_EQ(loaded(1), "image://prerendered/art/signin/night/700x1000/fit");
-    EXPECT_EQ(loaded(2), "qrc:/art/signin/night.svg");
-    EXPECT_EQ(loaded(3), "qrc:/art/signin/night.svg");
+    // The drawing is 1120 by 1600, so a square shows it as high as the square.
+    const auto fitted = [](double side) {
+        QQuickImageProviderOptions fit;
+        fit.setPreserveAspectRatioFit(true);
+        const int pixels = std::ceil(side * Stage::Instance().pixelScale());
+        const QSize size = QQuickImageProviderWithOptions::loadSize({1120, 1600}, {pixels, pixels}, "svg", fit, 1);
+        return QString("%1x%2").arg(size.width()).arg(size.height());
+    };
+    const double ratio = Stage::Instance().window().devicePixelRatio();
+    EXPECT_EQ(loaded(0), QString("image://prerendered/art/signin/night/1120x1600 at 1120x1600"))
+        << "at a pixel ratio of " << ratio;
+    EXPECT_THAT(loaded(1).toStdString(),
+                testing::MatchesRegex("image://prerendered/art/signin/night/.*/fit at " + fitted(500).toStdString()))
+        << "at a pixel ratio of " << ratio;
+    EXPECT_EQ(loaded(2), "qrc:/art/signin/night.svg at " + fitted(3000)) << "at a pixel ratio of " << ratio;
+    EXPECT_EQ(loaded(3), QString("qrc:/art/signin/night.svg at 1120x1600")) << "at a pixel ratio of " << ratio;
+}
+
+TEST_F(Prerendered, AnImageReadAheadWhileHiddenIsWhatAPictureOfTheSameSizeTakesUp) {
+    QQuickItem* images = StartWith(R"(
+        Item {
+            Picture { id: shown; width: 136; height: 136; source: "qrc:/art/common/backdrop.svg" }
+            LazyImage {
+                visible: false
+                ahead: true
+                fillMode: shown.fillMode
+                sourceSize: shown.sourceSize
+                source: "qrc:/art/common/star.svg"
+            }
+        })");
+    Frame();
+    const auto* shown = static_cast<QQuickImageBase*>(images->childItems().at(0));
+    QQuickImageProviderOptions fit;
+    fit.setPreserveAspectRatioFit(true);
+    EXPECT_TRUE(QQuickPixmap::isCached(QUrl("qrc:/art/common/star.svg"), {}, shown->sourceSize(), 0, fit))
+        << "at a pixel ratio of " << Stage::Instance().window().devicePixelRatio();
 }
 
 TEST_F(Prerendered, ALargerDrawingMadeSmallerIsWhatDrawingTheSvgGivesToTheEye) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zerinth.Engine
 import Zerinth.Foundation
 import Zerinth.Ludo
 
@@ -34,10 +35,11 @@ Item {
     Repeater {
         model: token.tokenId === 0 ? animator.laterFrames : []
 
-        Image {
+        LazyImage {
             required property url modelData
 
             visible: false
+            ahead: true
             asynchronous: true
             fillMode: figure.fillMode
             sourceSize: figure.sourceSize
