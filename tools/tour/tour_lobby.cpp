@@ -71,3 +71,15 @@ TEST_F(Tour, LobbyFriendsAndOffline) {
     Tap("create");
     Shot("lobby-rummy-private-picker");
 }
+
+TEST_F(Tour, LobbyBeforeTheRegionIsChecked) {
+    server->http.overrides["/api/check_state"] = Server::Response{500, "<html>"};
+    SignInAsGuest();
+    Wait(5);
+    Tap("ludoOnline");
+    Wait(1);
+    LobbyRoads::ChooseStake(*this, "10");
+    Tap("play");
+    WaitToSee("We could not check that play for money is allowed where you are. Check your connection and try again.");
+    Shot("lobby-region-unchecked");
+}

@@ -1,4 +1,5 @@
 #include "platform/desktop.h"
+#include "platform/game_server/sfs_client.h"
 #include "signin/update_dialogs.h"
 #include "tour.h"
 
@@ -80,4 +81,25 @@ TEST_F(Tour, SignInOfflineAndDesktopScreens) {
     Tap("Close");
     Platform::shareSheet->Share(&Stage::Instance(), {"I'm playing Ludo and Rummy on Zerinth. Come and join me!"});
     Shot("signin-share-sheet");
+}
+
+TEST_F(Tour, SignInAfterTheSessionIsLost) {
+    SignInAsGuest();
+    server->zone.SetReachable(false);
+    server->zone.CutConnections();
+    WaitForScene("Login", 60);
+    WaitToSee("reconnecting > Reconnecting..", 30);
+    Wait(4);
+    Shot("signin-reconnecting");
+    server->zone.SetReachable(true);
+    WaitForScene("Dashboard", 60);
+
+    // The same player signs in from another copy of the game, which ends this one's session.
+    SFSClient other;
+    const QString token = server->identities.Issue(OwnAccount().identity, Server::TokenKind::Id);
+    other.on.connection.Add(&other, [&](bool) { other.Login("", "", "Zerinth", {{"token", token}}); });
+    FrameClock::EveryFrame(&other, [&] { other.ProcessEvents(); });
+    other.Connect({"127.0.0.1", server->settings.gamePort, "Zerinth"});
+    WaitToSee("choice > Signed in elsewhere", 30);
+    Shot("signin-elsewhere");
 }
