@@ -1,6 +1,11 @@
 #include "platform/device.h"
 
+#include <QQuickItem>
+#include <QUrl>
+
 #include "engine/log.h"
+
+void WebViews::Show(QQuickItem* webView, const QUrl& page) { webView->setProperty("url", page); }
 
 void AndroidBridge::OpenAppSettings() {
     const QString error = StartActivity({.action = "android.settings.APPLICATION_DETAILS_SETTINGS",

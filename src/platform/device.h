@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
@@ -139,6 +140,8 @@ public:
     virtual ~WebViews() = default;
     /// Forgets what the view has stored of the pages that it showed. False where the platform has no call for it.
     virtual bool ClearCache(QQuickItem* webView) = 0;
+    /// Loads the page in a view that has shown none yet.
+    virtual void Show(QQuickItem* webView, const QUrl& page);
 };
 
 /// The services of the machine that the game runs on. The app chooses them before the first scene loads.

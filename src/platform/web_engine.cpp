@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <QLibrary>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <algorithm>
 
@@ -28,6 +31,22 @@ bool WebEngine::IsStartUpNoise(const QString& message) {
     };
     return (message.startsWith("QWebEngine") && message.contains("You should not use it as a QML type")) ||
            std::ranges::any_of(phrases, [&](const char* phrase) { return message.contains(QLatin1String(phrase)); });
+}
+
+void EngineWebViews::Show(QQuickItem* webView, const QUrl& page) {
+    // Views share the engine's default storage, and one that loads while another's cache is being cleared can wait for
+    // ever. The engine does not say when a clearing ends.
+    for (QQuickItem* child : webView->childItems()) {
+        if (!child->property("profile").isValid()) continue;
+        QQmlComponent prefab(qmlEngine(webView));
+        prefab.setData("import QtWebEngine\nWebEngineProfile { offTheRecord: true }", {});
+        if (QObject* profile = prefab.create(qmlContext(webView))) {
+            profile->setParent(webView);
+            child->setProperty("profile", QVariant::fromValue(profile));
+        }
+        break;
+    }
+    webView->setProperty("url", page);
 }
 
 bool EngineWebViews::ClearCache(QQuickItem* webView) {

@@ -20,4 +20,6 @@ bool IsStartUpNoise(const QString& message);
 class EngineWebViews : public WebViews {
 public:
     bool ClearCache(QQuickItem* webView) override;
+    /// With a storage of the view's own, kept in memory.
+    void Show(QQuickItem* webView, const QUrl& page) override;
 };

@@ -27,7 +27,6 @@ public:
             file.write(R"(import Zerinth.Foundation
                 Page {
                     required property var controller
-                    required property url address
                     function clearCache() {}
                     visible: true
                     hidesItself: false

@@ -9,7 +9,6 @@ Page {
     id: page
 
     required property PaytmController controller
-    required property url address
     property bool hasLoaded
     property bool hasFailed
 
@@ -37,7 +36,6 @@ Page {
             scale: 1 / canvasScale
             transformOrigin: Item.TopLeft
             visible: page.hasLoaded && !page.hasFailed
-            url: page.address
             onUrlChanged: page.controller.OnNavigation(url)
             onLoadingChanged: request => {
                 if (request.status === WebView.LoadSucceededStatus)

@@ -36,9 +36,10 @@ void PaytmController::opnePaytm(const QString& coupneCode, int couponAmount) {
     Close();
     const QString url = PageUrl(coupneCode, couponAmount);
     Log::Error("==> ==> " + url);
-    const QVariantMap properties{{"controller", QVariant::fromValue(this)}, {"address", QUrl(url)}};
+    const QVariantMap properties{{"controller", QVariant::fromValue(this)}};
     if (WebEngine::Start()) _webView = Instantiate(QUrl(PageFile), item(), properties);
-    if (!_webView) Toast::ShowError("The payment page cannot be shown on this device.");
+    if (!_webView) return Toast::ShowError("The payment page cannot be shown on this device.");
+    if (auto* view = _webView->findChild<QQuickItem*>("webView")) Platform::webViews->Show(view, QUrl(url));
 }
 
 void PaytmController::OnNavigation(const QUrl& url) {
