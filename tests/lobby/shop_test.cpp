@@ -195,7 +195,8 @@ TEST_F(Shop, EveryWayOutOfThePaymentPageClearsItsCacheAndReloadsTheProfileOnce) 
         Tap("paymentPage > back");
     });
 
-    Settings::Set("server.apiUrl", "http://127.0.0.1:1/");
+    const HeldPort nothingListens;
+    Settings::Set("server.apiUrl", QString("http://127.0.0.1:%1/").arg(nothingListens.Number()));
     leaveBy([this] {
         WebPage::WaitFor(*this, [this] { return Sees("The page could not be loaded"); });
         Back();

@@ -3,6 +3,7 @@
 #include "engine/frame_clock.h"
 #include "platform/rest_client.h"
 #include "platform/settings.h"
+#include "support/held_port.h"
 #include "support/scripted_server.h"
 
 namespace {
@@ -63,7 +64,8 @@ TEST_F(Web, EachReplyReachesExactlyOneStep) {
         EXPECT_EQ(Post("table"), outcome) << body;
     }
 
-    Settings::Set("server.apiUrl", "http://127.0.0.1:1/");
+    const HeldPort nothingListens;
+    Settings::Set("server.apiUrl", QString("http://127.0.0.1:%1/").arg(nothingListens.Number()));
     EXPECT_EQ(Post("table"), "failed: Cannot reach the server");
 }
 
