@@ -74,8 +74,8 @@ std::vector<Referral> Accounts::Referrals(AccountId id) {
     std::vector<Referral> referrals;
     for (const auto& row :
          _store.database.Rows("SELECT id, name, (SELECT COUNT(*) FROM games WHERE account = accounts.id),"
-                              " referral_bonus FROM accounts WHERE referrer = ? ORDER BY id",
-                              {id})) {
+                              " referral_bonus FROM accounts WHERE referrer = ? ORDER BY id LIMIT ?",
+                              {id, kHistoryRows})) {
         referrals.push_back({row[0].toInt(), row[1].toString(), row[2].toInt(), row[3].toInt()});
     }
     return referrals;

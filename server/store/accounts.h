@@ -64,6 +64,7 @@ public:
     std::optional<Account> Find(AccountId id);
     std::optional<Account> FindByIdentity(const QString& identity);
     std::optional<Account> FindByReferralCode(const QString& code);
+    /// The first kHistoryRows.
     std::vector<Referral> Referrals(AccountId id);
 
     /// Eight accounts, named as the house's. Each may sit at any number of tables.

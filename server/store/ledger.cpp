@@ -35,8 +35,9 @@ bool Ledger::AddRow(AccountId account, EntryType type, const char* status, const
 std::vector<Entry> Ledger::History(AccountId account) {
     std::vector<Entry> entries;
     for (const auto& row : _store.database.Rows(
-             "SELECT type, status, mode, main, win, extra, created_at FROM ledger WHERE account = ? ORDER BY id",
-             {account})) {
+             "SELECT type, status, mode, main, win, extra, created_at FROM (SELECT * FROM ledger WHERE account = ?"
+             " ORDER BY id DESC LIMIT ?) ORDER BY id",
+             {account, kHistoryRows})) {
         entries.push_back({row[0].toString(), row[1].toString(), row[2].toString(),
                            Wallets{row[3].toInt(), row[4].toInt(), row[5].toInt()}, row[6].toLongLong()});
     }

@@ -42,7 +42,7 @@ public:
     bool Post(AccountId account, EntryType type, const Wallets& change, const QString& mode = {}, PotId pot = 0);
     /// A history row for a payment that failed or was cancelled. No money moves.
     bool NoteUnpaid(AccountId account, int amount, bool cancelled);
-    /// Oldest first.
+    /// The newest kHistoryRows, oldest first.
     std::vector<Entry> History(AccountId account);
 
     Audit Check();

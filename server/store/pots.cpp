@@ -115,8 +115,9 @@ void Pots::RefundAllOpen() {
 std::vector<GameRecord> Pots::History(AccountId account, Game game) {
     std::vector<GameRecord> records;
     for (const auto& row : _store.database.Rows(
-             "SELECT id, room, fee, profit, won, created_at FROM games WHERE account = ? AND game = ? ORDER BY id",
-             {account, int(game)})) {
+             "SELECT id, room, fee, profit, won, created_at FROM (SELECT * FROM games WHERE account = ? AND game = ?"
+             " ORDER BY id DESC LIMIT ?) ORDER BY id",
+             {account, int(game), kHistoryRows})) {
         records.push_back(
             {row[0].toInt(), row[1].toString(), row[2].toInt(), row[3].toInt(), row[4].toBool(), row[5].toLongLong()});
     }

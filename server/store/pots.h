@@ -68,7 +68,7 @@ public:
     bool Refund(PotId pot);
     void RefundAllOpen();
 
-    /// Oldest first.
+    /// The newest kHistoryRows, oldest first.
     std::vector<GameRecord> History(AccountId account, Game game);
     Tally TallyOf(AccountId account, Game game);
 

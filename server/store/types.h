@@ -9,6 +9,9 @@ using PotId = int;
 
 enum class Game { Ludo, Rummy };
 
+/// The most rows that a history gives, the newest: more than anyone reads on a phone.
+constexpr int kHistoryRows = 500;
+
 /// Rupees of play money: deposits, winnings and bonuses. Also a signed change to them.
 struct Wallets {
     int main = 0;

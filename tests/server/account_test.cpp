@@ -156,5 +156,15 @@ TEST_F(AccountTest, TheListsHoldOnlyWhatThePlayerDid) {
     EXPECT_EQ(column("transactions_history", "txn_amount"), "1000 -100 -100 180 -100 180");
 }
 
+TEST_F(AccountTest, AHistoryGivesOnlyItsNewestRowsOldestFirst) {
+    for (int bonus = 1; bonus <= kHistoryRows + 10; ++bonus) {
+        ASSERT_TRUE(server->store.ledger.Post(player.id, EntryType::Bonus, {.extra = bonus}));
+    }
+    const QJsonArray rows = List("transactions_history");
+    ASSERT_EQ(rows.size(), kHistoryRows);
+    EXPECT_EQ(rows.first()["txn_amount"], "11");
+    EXPECT_EQ(rows.last()["txn_amount"], QString::number(kHistoryRows + 10));
+}
+
 }  // namespace
 }  // namespace Server
