@@ -1,10 +1,23 @@
 #include <QDateTime>
 
+#include <QRegularExpression>
+
+#include "account/history/histories.h"
+#include "account/history/referrals.h"
+#include "account/withdrawal/withdrawals.h"
 #include "foundation/profile/profile_data.h"
 #include "platform/preferences.h"
 #include "support/account_driver.h"
 
 using testing::IsEmpty;
+
+/// The fields that a row of this list cannot be shown without.
+const char* NeededBy(const QString& path) {
+    if (path == "transactions_history") return TransactionDetail::rowNeeds;
+    if (path == "withdrawl_history") return WithdrawalHistoryData::rowNeeds;
+    if (path == "referral_records") return ReferralData::rowNeeds;
+    return DataDetail::rowNeeds;
+}
 
 namespace {
 
@@ -23,6 +36,20 @@ public:
     }
 
     QColor ColorOf(const QString& text) const { return Item(text)->property("color").value<QColor>(); }
+
+    static constexpr char Failed[] = "This list could not be loaded";
+};
+
+/// Every list of the account, with a record that has all that its row needs.
+const struct {
+    const char *screen, *path, *record;
+} lists[] = {
+    {"Transactions", "transactions_history",
+     "{'status': 'S', 'txn_amount': '5', 'txn_type': 'G', 'created_at': 'NOW'}"},
+    {"Withdrawals", "withdrawl_history", "{'mode': 'bank', 'amount': '60', 'status': 'A', 'created_at': 'NOW'}"},
+    {"Ludo games", "game_history", "{'room': 'A', 'fees': '10', 'pl': '8', 'created_at': 'NOW'}"},
+    {"Rummy games", "rummy/game_history", "{'room': 'A', 'fees': '10', 'pl': '8', 'created_at': 'NOW'}"},
+    {"Refer a friend", "referral_records", "{'name': 'Ravi', 'numeric_id': '71', 'amount': '10'}"},
 };
 
 }  // namespace
@@ -40,12 +67,9 @@ TEST_F(Histories, GamesShowNewestFirstAndRowsFollowEachReply) {
         EXPECT_EQ(ColorOf("₹-20"), Qt::red);
         EXPECT_GT(ColorOf("₹8").green(), ColorOf("₹8").red());
 
-        const QStringList one = Rows(screen, path, won);
-        EXPECT_EQ(one.size(), 5);
-        EXPECT_EQ(Rows(screen, path, "", 0), one) << "a refusal keeps the rows";
-        EXPECT_FALSE(Sees("empty"));
+        EXPECT_EQ(Rows(screen, path, won).size(), 5);
         EXPECT_THAT(Rows(screen, path, ""), IsEmpty());
-        EXPECT_TRUE(Sees("empty"));
+        EXPECT_TRUE(Sees("empty") && !Sees(Failed));
     }
 }
 
@@ -66,23 +90,67 @@ TEST_F(Histories, EachTransactionOpensItsOwnDetails) {
          "{'status': 'FL', 'txn_type': 'REF', 'txn_amount': '10', 'extra_Cash': '10'},"
          "{'status': '?', 'txn_type': '?', 'txn_amount': '-7', 'txn_main_amount': '-7'}");
     Tap(Items("View")[1]);
+    // A part that the back end left out is not shown as nothing.
     EXPECT_EQ(Texts("transactionDetails").join(' '),
-              "Transaction Type REFERRAL Status Flagged Amount ₹10 Cash ₹0 Winnings ₹0 Bonus ₹10");
+              "Transaction Type REFERRAL Status Flagged Amount ₹10 Cash -- Winnings -- Bonus ₹10");
     Back();
     Tap(Items("View")[0]);
     EXPECT_EQ(Texts("transactionDetails").join(' '),
-              "Transaction Type -- Status -- Amount ₹-7 Cash ₹-7 Winnings ₹0 Bonus ₹0");
+              "Transaction Type -- Status -- Amount ₹-7 Cash ₹-7 Winnings -- Bonus --");
 }
 
-TEST_F(Histories, AFailedListLiftsTheOverlay) {
-    for (const auto& [screen, path] : {std::pair{"Ludo games", "game_history"},
-                                       {"Refer a friend", "referral_records"},
-                                       {"Transactions", "transactions_history"}}) {
-        EXPECT_FALSE(Sees("toast"));
-        EXPECT_THAT(Rows(screen, path, "broken"), IsEmpty());
-        EXPECT_FALSE(Sees("empty")) << "a list that could not be read is not known to be empty";
+TEST_F(Histories, EveryListSaysWhenItsLoadFailedAndKeepsNoRowsOfAnEarlierOne) {
+    for (const auto& [screen, path, record] : lists) {
+        for (const auto& [records, status] : {std::pair{"broken", 1}, {"", 0}}) {
+            ASSERT_FALSE(Rows(screen, path, record).isEmpty()) << path;
+            EXPECT_FALSE(Sees(Failed)) << Texts().join("|").toStdString();
+            EXPECT_THAT(Rows(screen, path, records, status), IsEmpty()) << path << " " << records;
+            EXPECT_TRUE(Sees(Failed)) << path << " " << records;
+        }
     }
-    EXPECT_TRUE(Sees("toast"));
+    // Not known, so not said to be empty either.
+    EXPECT_FALSE(Sees("No games yet"));
+    server->http.overrides["/api/game_history"] = Server::Response{500, "{}"};
+    Back();
+    Tap("Ludo games");
+    Wait(0.3);
+    EXPECT_TRUE(Sees(Failed) && !Sees("loading"));
+}
+
+TEST_F(Histories, ARecordWithoutWhatItsRowShowsIsLeftOutAndLogged) {
+    for (const auto& [screen, path, record] : lists) {
+        const QStringList whole = Rows(screen, path, record);
+        for (const QString& field : Json::SplitFieldNames(NeededBy(path))) {
+            QByteArray lacking = record;
+            lacking.replace(QRegularExpression("'" + field + "': '[^']*'").match(record).captured(0).toUtf8(),
+                            "'other': ''");
+            log.clear();
+            EXPECT_EQ(Rows(screen, path, lacking + "," + record), whole) << path << " without " << field.toStdString();
+            EXPECT_EQ(log.filter("left out a row, since it has no \"" + field + "\"").size(), 1) << field.toStdString();
+        }
+    }
+}
+
+TEST_F(Histories, ALongHistoryMakesAboutAScreenfulOfRowsAndKeepsTheNewest) {
+    QByteArray records;
+    for (int row = 1; row <= 10'000; ++row) {
+        records += (row > 1 ? "," : "") + QByteArray("{'room': 'R") + QByteArray::number(row) +
+                   "', 'fees': '10', 'pl': '8', 'created_at': 'NOW'}";
+    }
+    const QStringList rows = Rows("Ludo games", "game_history", records);
+    EXPECT_EQ(rows.first(), "R10000");
+    QQuickItem* list = Item("rows");
+    EXPECT_EQ(list->property("count").toInt(), kLongestList);
+    // A screen shows about ten rows; the view makes a few more around them.
+    EXPECT_LT(FindAll<GRecords>(list).size(), 30);
+
+    list->setProperty("contentY", list->property("contentHeight").toDouble());
+    Frame();
+    list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+    Frame();
+    EXPECT_EQ(Texts("rows").filter(QRegularExpression("^R\\d+$")).last(),
+              "R" + QString::number(10'000 - kLongestList + 1));
+    EXPECT_LT(FindAll<GRecords>(list).size(), 30);
 }
 
 TEST_F(Histories, TheReferralCodeIsCopiedAndSharedAndFriendsAreNumbered) {

@@ -340,14 +340,20 @@ TEST_F(Play, TheWaitingListKeepsEarlierRowsRecyclesCellsAndSurvivesBadData) {
     EXPECT_TRUE(Sees("myScroller > 105") && !Sees("myScroller > 5"));
     EXPECT_LT(FindAll<OnlinePlayerCellView>(list).size(), 50);
 
-    for (const SFSValue& bad : {SFSValue("[{"), SFSValue(R"([{"count":{}}])"), SFSValue(7)}) {
+    // The list as a whole cannot be read, or its one row can not.
+    for (const auto& [bad, unreadable] : {std::pair{SFSValue("[{"), true},
+                                          {SFSValue(R"([{"count":{}, "players":4, "roomFee":1}])"), false},
+                                          {SFSValue(R"([{"players":4, "roomFee":1}])"), false},
+                                          {SFSValue(7), true}}) {
         announce("[" + rows[7] + "]");
         EXPECT_FALSE(Sees("noData"));
         EXPECT_THAT(Texts("myScroller"), ElementsAre("7", "4 Player", "3"));
         announce(bad);
         EXPECT_TRUE(Sees("noData") && Texts("myScroller").isEmpty());
+        EXPECT_EQ(Sees("This list could not be loaded"), unreadable);
     }
-    EXPECT_EQ(log.filter("could not be read").size(), 3);
+    EXPECT_EQ(log.filter("could not be read").size(), 2);
+    EXPECT_EQ(log.filter("The waiting list left out a row").size(), 2);
 }
 
 }  // namespace

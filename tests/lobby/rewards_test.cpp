@@ -166,24 +166,36 @@ TEST_F(Rewards, TheLeaderboardRanksInTheServersOrderAndMarksThePlayer) {
     WaitFor([this] { return !Find<NetworkRawImage>(Item("leader"))->texture().isNull(); });
 }
 
-TEST_F(Rewards, UnreadableListsShowTheirEmptyStateAndAreLogged) {
+TEST_F(Rewards, UnreadableListsSaySoAndRowsWithoutWhatTheyShowAreLeftOut) {
     const struct {
-        const char *button, *response, *row, *emptyText;
-    } lists[] = {{"dailyTasks", "get_daily_task", "task", "No tasks today"},
-                 {"leaderboard", "leaderboard", "leader", "No champions yet"}};
+        const char *button, *response, *row, *whole, *lacking, *emptyText;
+    } lists[] = {
+        {"dailyTasks", "get_daily_task", "task", R"({"taskKey":"a","description":"Play","completed":false,"reward":5})",
+         R"({"taskKey":"a","completed":false,"reward":5})", "No tasks today"},
+        {"leaderboard", "leaderboard", "leader", R"({"userName":"Ravi","points":5})", R"({"userName":"Ravi"})",
+         "No champions yet"}};
     SignInAsGuest();
-    for (const auto& [button, response, row, emptyText] : lists) {
+    for (const auto& [button, response, row, whole, lacking, emptyText] : lists) {
         Tap(button);
         Wait(0.5);
-        for (const char* text : {"[{}]", "[{\"reward\":", "[{}]", "[1]"}) {
-            const bool readable = text == std::string("[{}]");
+        const auto answer = [&](const QString& text) {
             log.clear();
             OwnUser().Send(response, {{"value", text}});
             Wait(0.2);
-            EXPECT_EQ(Items(row).size(), readable ? 1 : 0) << response << text;
-            EXPECT_EQ(Sees(emptyText), !readable);
-            EXPECT_EQ(log.filter("could not read").isEmpty(), readable);
+        };
+        for (const char* unreadable : {"[{\"reward\":", "7", "{}"}) {
+            answer(QString("[%1]").arg(whole));
+            EXPECT_EQ(Items(row).size(), 1) << response;
+            answer(unreadable);
+            EXPECT_FALSE(Sees(row)) << response << unreadable;
+            EXPECT_TRUE(Sees("This list could not be loaded") && !Sees(emptyText)) << response << unreadable;
+            EXPECT_FALSE(log.filter("could not read").isEmpty());
         }
+        answer(QString("[%1, %2]").arg(lacking, whole));
+        EXPECT_EQ(Items(row).size(), 1) << response;
+        EXPECT_EQ(log.filter("left out a row, since it has no").size(), 1) << response;
+        answer(QString("[%1]").arg(lacking));
+        EXPECT_TRUE(Sees(emptyText) && !Sees("This list could not be loaded")) << response;
         Back();
     }
 }

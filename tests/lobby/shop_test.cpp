@@ -118,21 +118,36 @@ TEST_F(Shop, TheOffersListSurvivesOddRowsAndFailures) {
     EXPECT_THAT(Texts("offersPage").mid(3), ElementsAre("<b>News</b>", "Coupon", "More", "Add"));
     EXPECT_EQ(LocalPosition(Item("<b>News</b>")), QPointF(85, 0));
 
+    // Offers of the earlier load may have ended since.
     AnswerOffersWith(R"({"status": 0})");
-    EXPECT_TRUE(Sees("No offers right now"));
-    EXPECT_EQ(Items("offer").size(), 2);
+    EXPECT_TRUE(Sees("This list could not be loaded"));
+    EXPECT_FALSE(Sees("offer"));
 
     AnswerOffersWith(R"({"status": 1, "data": []})");
     EXPECT_FALSE(Sees("offer"));
+    EXPECT_TRUE(Sees("No offers right now"));
 }
 
-TEST_F(Shop, AFailedOffersRequestShowsAToastAndTheEmptyState) {
-    AnswerOffersWith(R"({"status": 1, "data": [7]})");
+TEST_F(Shop, AnOfferWithoutItsTextOrKindIsLeftOutAndLogged) {
     Tap("offers");
-    WaitToSee("The server's reply could not be read");
-    EXPECT_TRUE(Sees("No offers right now"));
-    EXPECT_FALSE(Sees("Loading.."));
-    EXPECT_EQ(log.filter("Catch Error : ").size(), 1);
+    WaitToSee("offer");
+    AnswerOffersWith(R"({"status": 1, "data": [{"title": "Bare"}, {"title": "Kindless", "description": "?"},
+                                               {"title": "Whole", "description": "Play", "section_type": "offer"}]})");
+    EXPECT_THAT(Texts("offersPage").mid(3), ElementsAre("Whole", "Play", "Play"));
+    EXPECT_EQ(log.filter("left out a row").size(), 2);
+}
+
+TEST_F(Shop, AFailedOffersRequestShowsAToastAndSaysSo) {
+    for (const auto& [answer, toast] :
+         {std::pair{QByteArray(R"({"status": 1, "data": 7})"), false}, {QByteArray("broken"), true}}) {
+        AnswerOffersWith(answer);
+        if (!Sees("offersPage")) Tap("offers");
+        Wait(0.5);
+        EXPECT_TRUE(Sees("This list could not be loaded")) << answer.constData();
+        EXPECT_EQ(Sees("The server's reply could not be read"), toast);
+        EXPECT_FALSE(Sees("Loading.."));
+        Wait(4);
+    }
 }
 
 TEST_F(Shop, ACouponCodeCannotChangeTheRestOfTheAddress) {

@@ -10,7 +10,7 @@ Page {
         id: referrals
         emptyState: empty
         referalCodeTxt: code
-        referParent: list.container
+        referParent: list
         referPrefab: ListRow {
             ReferralRecords { txtno: place; txtplayernameid: name; txtmatches: number; txtamount: amount }
             Label { id: place; width: 120; height: parent.height; color: Theme.textMuted; size: Theme.large; heavy: true; centered: true }
@@ -56,6 +56,6 @@ Page {
         }
         GameButton { width: parent.width; text: "Invite friends"; iconName: "share"; onClicked: referrals.onReferralButtonClick() }
     }
-    ScrollList { id: list; objectName: "rows"; anchors { fill: parent; topMargin: invitation.height + 50 } }
+    LongList { id: list; objectName: "rows"; anchors { fill: parent; topMargin: invitation.height + 50 } }
     EmptyState { id: empty; objectName: "empty"; anchors.centerIn: list; visible: false; iconName: "users"; text: "Nobody has joined yet" }
 }

@@ -8,6 +8,11 @@
 namespace {
 
 void ShowAmount(QQuickItem* label, const QString& amount, const QColor& gainColor) {
+    // A part that the back end did not give is not known to be nothing.
+    if (amount.isEmpty()) {
+        SetText(label, "--");
+        return SetColor(label, Qt::white);
+    }
     const qint64 value = amount.toLongLong();
     SetText(label, "₹" + (value == 0 ? "0" : amount));
     SetColor(label, value == 0 ? Qt::white : value > 0 ? gainColor : Qt::red);
@@ -49,7 +54,7 @@ void MyTransactionDialog::LoadTransactions() {
         OnClick(row.btnView, this, [this, i] { Action_TransDetail_Open(i); });
     };
     const auto draw = [=, this] {
-        Refresh(TransactionRecord.size(), TransacationElements, TransPrefab, TransParent, fill);
+        TransacationElements.Show(TransParent, TransPrefab, TransactionRecord.size(), fill);
     };
     Loading::Show("Loading..");
     Load("transactions_history", Order::NewestFirst, TransactionRecord, draw, Toast::ShowError);
@@ -64,8 +69,8 @@ void GameHistoryDialog::OnEnable() {
     FrameClock::OnNextFrame(visit(), [this] {
         Loading::Show("Loading..");
         Load(Path(), Order::NewestFirst, dataitem, [this] {
-            Refresh(dataitem.size(), RecordsElement, RecordPrefab, RecordParent,
-                    [this](GRecords& row, int i) { SetGameData(row, dataitem[i]); });
+            RecordsElement.Show(RecordParent, RecordPrefab, dataitem.size(),
+                                [this](GRecords& row, int i) { SetGameData(row, dataitem[i]); });
         });
     });
 }

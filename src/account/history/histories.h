@@ -5,6 +5,7 @@
 struct TransactionDetail {
     QString status, txn_amount, txn_win_amount, txn_main_amount, txn_type, payment_mode, created_at, extra_Cash;
     JSON_FIELDS(status, txn_amount, txn_win_amount, txn_main_amount, txn_type, payment_mode, created_at, extra_Cash)
+    ROW_NEEDS(txn_amount)
 };
 
 class MyTransactionRecords : public RecordRow {
@@ -61,7 +62,7 @@ public:
     QQuickItem* TransParent = nullptr;
     QQmlComponent* TransPrefab = nullptr;
     QQuickItem* RecordDetailUI = nullptr;
-    QList<MyTransactionRecords*> TransacationElements;
+    RowsOf<MyTransactionRecords> TransacationElements;
     std::vector<TransactionDetail> TransactionRecord;
 
 protected:
@@ -71,6 +72,7 @@ protected:
 struct DataDetail {
     QString _id, room, created_at, fees, pl;
     JSON_FIELDS(_id, room, created_at, fees, pl)
+    ROW_NEEDS(room, fees, pl)
 };
 
 class GRecords : public RecordRow {
@@ -100,7 +102,7 @@ public:
 
     QQuickItem* RecordParent = nullptr;
     QQmlComponent* RecordPrefab = nullptr;
-    QList<GRecords*> RecordsElement;
+    RowsOf<GRecords> RecordsElement;
     std::vector<DataDetail> dataitem;
 
 protected:

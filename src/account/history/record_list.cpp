@@ -5,8 +5,9 @@
 #include "foundation/helpers/extension_methods.h"
 #include "foundation/kit/ui_kit.h"
 
-void RecordList::Finish(bool isEmpty) {
-    emptyState->setVisible(isEmpty);
+void RecordList::Finish(State state) {
+    emptyState->setVisible(state != State::Shown);
+    emptyState->setProperty("failed", state == State::Failed);
     Loading::Hide();
 }
 

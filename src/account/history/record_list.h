@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QQmlComponent>
-#include <algorithm>
 #include <vector>
 
 #include "account/account_screen.h"
-#include "engine/scene_objects.h"
+#include "foundation/kit/long_list.h"
 
 /// One row of a list; `Parent` is the item that is shown and hidden.
 class RecordRow : public SceneComponent {
@@ -26,39 +25,31 @@ public:
     QQuickItem* emptyState = nullptr;
 
 protected:
-    enum class Order { NewestFirst, AsReceived };
-
-    /// Replaces `records` and calls `draw`, unless the back end refuses. It lifts the overlay either way.
+    /// Replaces `records` and calls `draw`. A load that gives no records, refused or failed, leaves no rows of an
+    /// earlier one to pass for the back end's answer, and the screen says that it failed. It lifts the overlay either
+    /// way.
     template <typename Record>
     void Load(const QString& path, Order order, std::vector<Record>& records, std::function<void()> draw,
               RestClient::Failure failed = {}) {
-        const auto answered = [=, this, &records](const BaseResponse<std::vector<Record>>& reply) {
-            if (reply.status == 1) {
-                records = reply.data;
-                if (order == Order::NewestFirst) std::ranges::reverse(records);
-                draw();
-            }
-            Finish(records.empty());
-        };
-        RestClient::Post<std::vector<Record>>(visit(), path, {TokenField()}, answered, [=, this](const QString& text) {
-            // Nothing is known of the records, so the screen must not say that there are none.
-            Finish(false);
+        const auto fail = [=, this, &records](const QString& text) {
+            records.clear();
+            draw();
+            Finish(State::Failed);
             if (failed) failed(text);
-        });
-    }
-
-    /// Fills the rows held in order, makes as many more as it takes, and hides the rest.
-    template <typename Row, typename Fill>
-    static void Refresh(size_t count, QList<Row*>& rows, QQmlComponent* prefab, QQuickItem* parent, Fill fill) {
-        while (size_t(rows.size()) < count) rows << Instantiate<Row>(prefab, parent);
-        for (int i = 0; i < rows.size(); ++i) {
-            rows[i]->Parent()->setVisible(size_t(i) < count);
-            if (size_t(i) < count) fill(*rows[i], i);
-        }
+        };
+        const auto answered = [=, this, &records](const BaseResponse<>& reply) {
+            const auto rows = reply.status == 1 ? ReadRows<Record>(reply.data, order, path) : std::nullopt;
+            if (!rows) return fail(reply.message);
+            records = *rows;
+            draw();
+            Finish(records.empty() ? State::Empty : State::Shown);
+        };
+        RestClient::Post(visit(), path, {TokenField()}, answered, fail);
     }
 
 private:
-    void Finish(bool isEmpty);
+    enum class State { Shown, Empty, Failed };
+    void Finish(State state);
 };
 
 /// A record's time in the device's zone, or "--" when it cannot be read.

@@ -11,7 +11,7 @@ void ReferralDialog::OnEnable() {
     SetText(ReferalCodeTxt, RoomCode = ProfileData::ReferralCode);
     Loading::Show("Loading..");
     Load("referral_records", Order::AsReceived, dataitem, [this] {
-        Refresh(dataitem.size(), RefralElements, ReferPrefab, ReferParent, [this](ReferralRecords& row, int i) {
+        RefralElements.Show(ReferParent, ReferPrefab, dataitem.size(), [this](ReferralRecords& row, int i) {
             SetText(row.txtno, QString::number(i + 1));
             SetRefrealData(row, dataitem[i]);
         });

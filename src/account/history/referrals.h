@@ -5,6 +5,7 @@
 struct ReferralData {
     QString name, numeric_id, matches, amount;
     JSON_FIELDS(name, numeric_id, matches, amount)
+    ROW_NEEDS(name, numeric_id, amount)
 };
 
 class ReferralRecords : public RecordRow {
@@ -39,7 +40,7 @@ public:
     QQuickItem* ReferParent = nullptr;
     QQmlComponent* ReferPrefab = nullptr;
     QQuickItem* ReferalCodeTxt = nullptr;
-    QList<ReferralRecords*> RefralElements;
+    RowsOf<ReferralRecords> RefralElements;
     /// The code that is shown.
     QString RoomCode;
     std::vector<ReferralData> dataitem;

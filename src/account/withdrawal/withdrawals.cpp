@@ -61,6 +61,10 @@ void WithdrawalRecords::Bind(const WithdrawalHistoryData& data) {
         SetText(textStatus, status->label);
         status->paint(textAmount);
         status->paint(textStatus);
+    } else {
+        // A row is reused for another record, whose amount must not stand for this one's.
+        SetText(textAmount, "--");
+        SetText(textStatus, {});
     }
     SetText(textMode, data.mode.toUpper());
     SetText(textDate, DateText(data.created_at, "dd\nMMM"));
@@ -69,17 +73,13 @@ void WithdrawalRecords::Bind(const WithdrawalHistoryData& data) {
 
 void WithdrawalHistoryDialog::LoadGameRecords() {
     Load("withdrawl_history", Order::NewestFirst, dataItem, [this] {
-        Refresh(dataItem.size(), WithdrwalElements, WithdrwalPrefab, WithdrwalParent,
-                [this](WithdrawalRecords& row, int i) {
-                    if (i == listOfChild.size()) listOfChild << row.Parent();
-                    row.Bind(dataItem[i]);
-                });
+        WithdrwalElements.Show(WithdrwalParent, WithdrwalPrefab, dataItem.size(),
+                               [this](WithdrawalRecords& row, int i) { row.Bind(dataItem[i]); });
     });
 }
 
 void WithdrawalHistoryDialog::OnDisable() {
     RecordList::OnDisable();
-    for (QQuickItem* row : std::exchange(listOfChild, {})) Destroy(row);
-    WithdrwalElements.clear();
     dataItem.clear();
+    WithdrwalElements.Show(WithdrwalParent, WithdrwalPrefab, 0, {});
 }

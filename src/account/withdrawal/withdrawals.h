@@ -46,6 +46,7 @@ private:
 struct WithdrawalHistoryData {
     QString mode, amount, status, created_at;
     JSON_FIELDS(mode, amount, status, created_at)
+    ROW_NEEDS(mode, amount)
 };
 
 class WithdrawalRecords : public RecordRow {
@@ -79,9 +80,7 @@ public:
 
     QQuickItem* WithdrwalParent = nullptr;
     QQmlComponent* WithdrwalPrefab = nullptr;
-    QList<WithdrawalRecords*> WithdrwalElements;
-    /// The rows' items.
-    QList<QQuickItem*> listOfChild;
+    RowsOf<WithdrawalRecords> WithdrwalElements;
     std::vector<WithdrawalHistoryData> dataItem;
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json.h"
+#include "foundation/kit/long_list.h"
 
 /// One row of the leaderboard.
 struct PlayerDetailsVM {
@@ -12,4 +12,5 @@ struct PlayerDetailsVM {
     QString profileUrl;
 
     JSON_FIELDS(id, userName, firebaseUserId, coins, points, profileUrl)
+    ROW_NEEDS(userName, points)
 };

@@ -24,40 +24,21 @@ Page {
         Third { key: "Table"; color: Theme.gold }
         Third { key: "Waiting"; color: Theme.gold }
     }
-    ListView {
-        objectName: "myScroller"
-        anchors { fill: parent; topMargin: columns.height + 12 }
-        clip: true
-        reuseItems: true
-        boundsBehavior: Flickable.StopAtBounds
-        delegate: Item {
-            id: row
+    // The cell template.
+    property Component onlinePlayerCellView: ListRow {
+        height: 95
 
-            required property int index
+        OnlinePlayerCellView { money: fee; playerCount: seats; liveUsers: count }
+        Picture { x: 28; width: 56; height: parent.height; source: "qrc:/art/sprites/0.svg" }
+        Row {
+            anchors.fill: parent
 
-            width: ListView.view.width
-            height: 105
-            Component.onCompleted: page.source.FillCell(cell, index)
-            ListView.onPooled: visible = false
-            ListView.onReused: {
-                visible = true
-                page.source.FillCell(cell, index)
-            }
-
-            OnlinePlayerCellView { id: cell; money: fee; playerCount: seats; liveUsers: count }
-            ListRow {
-                height: 95
-
-                Picture { x: 28; width: 56; height: parent.height; source: "qrc:/art/sprites/0.svg" }
-                Row {
-                    anchors.fill: parent
-
-                    Third { id: fee }
-                    Third { id: seats; heavy: false }
-                    Third { id: count; color: Theme.success }
-                }
-            }
+            Third { id: fee }
+            Third { id: seats; heavy: false }
+            Third { id: count; color: Theme.success }
         }
     }
+
+    LongList { objectName: "myScroller"; anchors { fill: parent; topMargin: columns.height + 12 } spacing: 10 }
     EmptyState { id: noData; objectName: "noData"; anchors.centerIn: parent; iconName: "users"; text: "Nobody is waiting"; hint: "Take a seat and others will join you." }
 }

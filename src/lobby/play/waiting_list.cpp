@@ -14,8 +14,10 @@ void OnlinePlayerCellView::SetData(const OnlinePlayerData& row) {
 }
 
 void OnlinePlayerScreen::OnResponse(const SFSObject& value) {
-    const auto rows = Json::Parse<std::vector<OnlinePlayerData>>(GetText(value, "data").value_or(""));
+    const auto rows =
+        ReadRowsIn<OnlinePlayerData>(GetText(value, "data").value_or(""), Order::AsReceived, "The waiting list");
     if (!rows) Log::Error("The waiting list could not be read");
+    _unreadable = !rows;
     responceData = rows.value_or(std::vector<OnlinePlayerData>());
     FrameClock::After(this, 0.02, [this] { setData(); });
 }
@@ -23,6 +25,7 @@ void OnlinePlayerScreen::OnResponse(const SFSObject& value) {
 void OnlinePlayerScreen::Show() {
     QQuickItem* panel = canvasObj->Open();
     myScroller = FindItem(panel, "myScroller");
+    onlinePlayerCellView = panel->property("onlinePlayerCellView").value<QQmlComponent*>();
     NoData = FindItem(panel, "noData");
     setData();
 }
@@ -37,16 +40,12 @@ void OnlinePlayerScreen::setData() {
     if (!myScroller) return;
     currentOnlinePlayersData = responceData;
     NoData->setVisible(responceData.empty());
+    NoData->setProperty("failed", _unreadable);
     LoadData();
 }
 
 void OnlinePlayerScreen::LoadData() {
     if (!myScroller || !myScroller->isVisible()) return;
-    // Emptied first, or the same number of rows would keep the old cells.
-    myScroller->setProperty("model", 0);
-    myScroller->setProperty("model", int(currentOnlinePlayersData.size()));
-}
-
-void OnlinePlayerScreen::FillCell(OnlinePlayerCellView* cell, int row) const {
-    if (row >= 0 && row < std::ssize(currentOnlinePlayersData)) cell->SetData(currentOnlinePlayersData[row]);
+    _cells.Show(myScroller, onlinePlayerCellView, currentOnlinePlayersData.size(),
+                [this](OnlinePlayerCellView& cell, int row) { cell.SetData(currentOnlinePlayersData[row]); });
 }

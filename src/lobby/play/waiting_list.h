@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "foundation/kit/long_list.h"
 #include "lobby/lobby_screen.h"
-#include "platform/json.h"
 
 /// How many players wait for one kind of public table.
 struct OnlinePlayerData {
@@ -12,6 +12,7 @@ struct OnlinePlayerData {
     int count = 0;
 
     JSON_FIELDS(players, roomFee, count)
+    ROW_NEEDS(players, roomFee, count)
 };
 
 class OnlinePlayerCellView : public SceneComponent {
@@ -30,7 +31,7 @@ public:
 };
 
 /// The waiting list. It listens for the whole visit of the lobby, while its panel is made when first shown; the panel
-/// holds a ListView named "myScroller" and an empty state named "noData".
+/// holds a LongList named "myScroller", its cell template `onlinePlayerCellView` and an empty state named "noData".
 class OnlinePlayerScreen : public LobbyListener {
     Q_OBJECT
     QML_ELEMENT
@@ -41,8 +42,6 @@ public:
 
     Q_INVOKABLE void Show();
     Q_INVOKABLE void Hide();
-    /// The list view calls this for each cell that it makes or reuses.
-    Q_INVOKABLE void FillCell(OnlinePlayerCellView* cell, int row) const;
     void setData();
     void LoadData();
 
@@ -53,7 +52,11 @@ protected:
 
 private:
     QQuickItem* myScroller = nullptr;
+    QQmlComponent* onlinePlayerCellView = nullptr;
     QQuickItem* NoData = nullptr;
+    RowsOf<OnlinePlayerCellView> _cells;
     std::vector<OnlinePlayerData> currentOnlinePlayersData;
     std::vector<OnlinePlayerData> responceData;
+    /// The last list could not be read.
+    bool _unreadable = false;
 };

@@ -12,20 +12,20 @@
 void ServerList::OnEnable() { SendToLobby(_request); }
 
 template <typename Row>
-std::vector<Row> ServerList::Restart(QQuickItem* container, const SFSObject& response) {
-    for (QQuickItem* row : container->childItems()) Destroy(row);
-    const auto rows = Json::Parse<std::vector<Row>>(GetText(response, "value").value_or(""));
-    if (!rows) Log::Error(Format("{0} could not read its rows", metaObject()->className()));
+std::vector<Row> ServerList::Restart(const SFSObject& response) {
+    const QString name = metaObject()->className();
+    const auto rows = ReadRowsIn<Row>(GetText(response, "value").value_or(""), Order::AsReceived, name);
+    if (!rows) Log::Error(Format("{0} could not read its rows", name));
     emptyState->setVisible(!rows || rows->empty());
+    emptyState->setProperty("failed", !rows);
     return rows.value_or(std::vector<Row>());
 }
 
 void DailyTaskManager::OnResponse(const SFSObject& value) {
-    for (const DailyTask& task : Restart<DailyTask>(dailyTaskContent, value)) {
-        Instantiate<DailyTaskItem>(rowTemplate, dailyTaskContent)->Bind(task, [this, key = task.taskKey] {
-            Q_EMIT completeNowClick(key);
-        });
-    }
+    _tasks = Restart<DailyTask>(value);
+    _rows.Show(dailyTaskContent, rowTemplate, _tasks.size(), [this](DailyTaskItem& row, int i) {
+        row.Bind(_tasks[i], [this, key = _tasks[i].taskKey] { Q_EMIT completeNowClick(key); });
+    });
 }
 
 void DailyTaskItem::Bind(const DailyTask& dailyTask, std::function<void()> onCompleteNowClick) {
@@ -42,8 +42,13 @@ void DailyTaskItem::Bind(const DailyTask& dailyTask, std::function<void()> onCom
     redeemedText->setVisible(redeemed);
     thumbIcon->setVisible(redeemed);
     rewardText->setVisible(!redeemed);
-    if (redeemed) SetSprite(item(), completedBgSprite);
+    // A row is reused for other tasks, so it goes back to how its template made it.
+    if (_openSprite.isEmpty()) _openSprite = Sprite(item());
+    SetSprite(item(), redeemed ? completedBgSprite : _openSprite);
+    collectButton->setEnabled(true);
 
+    RemoveClickHandlers(completeNowButton, this);
+    RemoveClickHandlers(collectButton, this);
     OnClick(completeNowButton, this, [this] { OnCompleteNowClick(); });
     OnClick(collectButton, this, [this] { OnCollectClick(); });
     Q_EMIT bound();
@@ -61,10 +66,9 @@ double DailyTaskItem::Fraction() const {
 }
 
 void UILeaderboard::OnResponse(const SFSObject& value) {
-    int rank = 1;
-    for (const PlayerDetailsVM& player : Restart<PlayerDetailsVM>(leaderboardContent, value)) {
-        Instantiate<LeaderboardItemView>(rowTemplate, leaderboardContent)->Bind(player, rank++);
-    }
+    _players = Restart<PlayerDetailsVM>(value);
+    _rows.Show(leaderboardContent, rowTemplate, _players.size(),
+               [this](LeaderboardItemView& row, int i) { row.Bind(_players[i], i + 1); });
 }
 
 void LeaderboardItemView::Bind(const PlayerDetailsVM& playerDetails, int rank) {

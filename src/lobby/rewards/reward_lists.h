@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 
+#include "foundation/kit/long_list.h"
 #include "foundation/kit/network_raw_image.h"
 #include "foundation/profile/player_details_vm.h"
 #include "lobby/lobby_screen.h"
@@ -22,9 +23,9 @@ protected:
     ServerList(CommandType request, QString responseName) : LobbyListener(std::move(responseName)), _request(request) {}
 
     void OnEnable() override;
-    /// Empties the container and gives the rows to fill it with: none when they cannot be read.
+    /// The rows of an answer in the server's order: none, and the empty state says so, when they cannot be read.
     template <typename Row>
-    std::vector<Row> Restart(QQuickItem* container, const SFSObject& response);
+    std::vector<Row> Restart(const SFSObject& response);
 
 private:
     CommandType _request;
@@ -40,6 +41,7 @@ struct DailyTask {
     int target = 0;
 
     JSON_FIELDS(taskKey, description, progress, completed, collected, reward, target)
+    ROW_NEEDS(taskKey, description, completed, reward)
 };
 
 class DailyTaskItem : public SceneComponent {
@@ -77,6 +79,7 @@ Q_SIGNALS:
 private:
     DailyTask _dailyTask;
     std::function<void()> _onCompleteNowClick;
+    QUrl _openSprite;
 };
 
 class DailyTaskManager : public ServerList {
@@ -94,6 +97,10 @@ Q_SIGNALS:
 
 protected:
     void OnResponse(const SFSObject& value) override;
+
+private:
+    std::vector<DailyTask> _tasks;
+    RowsOf<DailyTaskItem> _rows;
 };
 
 class LeaderboardItemView : public SceneComponent {
@@ -134,4 +141,8 @@ public:
 
 protected:
     void OnResponse(const SFSObject& value) override;
+
+private:
+    std::vector<PlayerDetailsVM> _players;
+    RowsOf<LeaderboardItemView> _rows;
 };

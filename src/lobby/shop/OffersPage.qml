@@ -10,7 +10,7 @@ Page {
     objectName: "offersPage"
     title: "Offers"
 
-    NotificationScreen { id: screen; canvas: page; noDataObj: empty; container: list.container; defaultObj: OfferRow {} }
+    NotificationScreen { id: screen; canvas: page; noDataObj: empty; container: list; defaultObj: OfferRow {} }
 
     Banner { id: banner; color: Theme.pink; art: "gift"; title: "Treats for you"; text: "Cheaper tables, and a bonus when you add money." }
     Column {
@@ -18,6 +18,6 @@ Page {
 
         // Rows of an earlier load stay below it.
         EmptyState { id: empty; anchors.horizontalCenter: parent.horizontalCenter; topPadding: 160; bottomPadding: 60; visible: false; iconName: "gift"; text: "No offers right now"; hint: "Please try again in a little while." }
-        ScrollList { id: list; width: parent.width; height: parent.height - y }
+        LongList { id: list; width: parent.width; height: parent.height - y }
     }
 }

@@ -21,38 +21,45 @@ void NotificationScreen::OnApplicationFocus(bool hasFocus) {
 Routine NotificationScreen::setData() {
     co_await NextFrame();
     Loading::Show("Loading..");
-    RestClient::Get<std::vector<NotificationDetail>>(
+    RestClient::Get(
         this, "offer/offer_history",
-        [this](const auto& reply) {
+        [this](const BaseResponse<>& reply) {
             Loading::Hide();
-            if (reply.status != 1) return NoDataObj->setVisible(true);
+            const auto rows = reply.status == 1
+                                  ? ReadRows<NotificationDetail>(reply.data, Order::AsReceived, "offer/offer_history")
+                                  : std::nullopt;
+            if (!rows) return Fail();
             // The server has counted the offers as read.
             RequestProfile();
-            Replace(reply.data);
+            Replace(*rows);
         },
         [this](const QString& error) {
             Loading::Hide();
-            NoDataObj->setVisible(lstOfNotificationDetail.empty());
+            Fail();
             Toast::ShowError(error);
         });
 }
 
 void NotificationScreen::Replace(const std::vector<NotificationDetail>& rows) {
-    for (QQuickItem* row : std::exchange(lstOfNotificationRecordObj, {})) DestroyImmediate(row);
-    NotificationElements.clear();
     lstOfNotificationDetail = rows;
     NoDataObj->setVisible(rows.empty());
+    NoDataObj->setProperty("failed", false);
     setNotificationData();
 }
 
+void NotificationScreen::Fail() {
+    // Offers of an earlier load may have ended since, so none stay to be taken up.
+    Replace({});
+    NoDataObj->setProperty("failed", true);
+}
+
 void NotificationScreen::setNotificationData() {
-    for (int i = 0; i < std::ssize(lstOfNotificationDetail); ++i) {
-        auto* record = Instantiate<MyNotificationRecords>(defaultObj, container);
-        NotificationElements << record;
-        lstOfNotificationRecordObj << record->item();
-        OnClick(record->btnView, this, [this, i] { Action_Notification_Open(i); });
-        record->Bind(lstOfNotificationDetail[i]);
-    }
+    NotificationElements.Show(container, defaultObj, lstOfNotificationDetail.size(),
+                              [this](MyNotificationRecords& record, int i) {
+                                  RemoveClickHandlers(record.btnView, this);
+                                  OnClick(record.btnView, this, [this, i] { Action_Notification_Open(i); });
+                                  record.Bind(lstOfNotificationDetail[i]);
+                              });
 }
 
 void NotificationScreen::Action_Notification_Open(int OfferIndex) {
@@ -67,9 +74,13 @@ void MyNotificationRecords::Bind(const NotificationScreen::NotificationDetail& d
     if (_isCoupon) SetText(textTitle, data.coupon_title);
     SetText(textDetail, data.description);
     btnView->setVisible(data.section_type != "");
+    // A row is reused for other offers, so it starts from how its template made it.
+    if (!_detailPosition) _detailPosition = textDetail->position();
+    textTitle->setVisible(data.title != "");
     if (data.title == "") {
-        textTitle->setVisible(false);
         SetLocalPosition(textDetail, {85, 0});
+    } else {
+        textDetail->setPosition(*_detailPosition);
     }
     Q_EMIT bound();
 }

@@ -5,7 +5,7 @@
 
 #include "engine/routine.h"
 #include "engine/scene_component.h"
-#include "platform/json.h"
+#include "foundation/kit/long_list.h"
 
 class MyNotificationRecords;
 
@@ -35,6 +35,7 @@ public:
 
         JSON_FIELDS(_id, title, description, offer_type, lower_limit, max_rainge, section_type, coupon_code,
                     coupon_value, coupon_title)
+        ROW_NEEDS(description, section_type)
     };
 
     Q_INVOKABLE void onShow();
@@ -52,10 +53,11 @@ protected:
 
 private:
     void Replace(const std::vector<NotificationDetail>& rows);
+    void Fail();
 
     std::vector<NotificationDetail> lstOfNotificationDetail;
-    QList<MyNotificationRecords*> NotificationElements;
-    QList<QQuickItem*> lstOfNotificationRecordObj;
+    /// The rows, with their records' components.
+    RowsOf<MyNotificationRecords> NotificationElements;
 };
 
 class MyNotificationRecords : public SceneComponent {
@@ -78,4 +80,5 @@ Q_SIGNALS:
 
 private:
     bool _isCoupon = false;
+    std::optional<QPointF> _detailPosition;
 };
