@@ -93,7 +93,9 @@ void Measure(const QTemporaryDir& folder) {
             RunProbe(probe);
         }
     }
-    for (const char* probe : {"Lobby", "LudoTable", "RummyTable", "Trips"}) RunProbe(probe, LongRuns);
+    for (const char* probe : {"Lobby", "LudoTable", "RummyTable", "Trips", "ShortHistory", "LongHistory"}) {
+        RunProbe(probe, LongRuns);
+    }
 }
 
 double MedianOf(const QString& name) { return Median(samples[name]); }
@@ -121,6 +123,10 @@ void PrintFigures() {
     printf("idle_repaints %.0f\n", MedianOf("idle_repaints"));
     printf("steady_allocations %.0f\n", Worst("allocations"));
     printf("rss_growth_percent %.1f\n", MedianOf("growth_percent"));
+    // A list of ten thousand rows against one of ten.
+    printf("long_list_first_frame_ratio %.2f\n",
+           MedianOf("history_first_frame_ms:10000") / MedianOf("history_first_frame_ms:10"));
+    printf("long_list_mib %.1f (short list %.1f)\n", MedianOf("history_mib:10000"), MedianOf("history_mib:10"));
     // Beside the figures, so that a change can be judged by where the first frame's time goes.
     for (const char* phase : {"polish", "sync", "render"}) {
         printf("first_frame_%s_ms %.0f (bare window %.0f)\n", phase,

@@ -186,6 +186,34 @@ TEST_F(Probe, Trips) {
     Report("growth_percent", (memoryAfter(100) / warm - 1) * 100);
 }
 
+/// Opens the transactions on a history of this many rows, and reports the time until the page's first frame with its
+/// rows, and the memory that opening it took.
+void MeasureHistory(Probe& probe, int rows) {
+    QByteArray records;
+    for (int row = 0; row < rows; ++row) {
+        records += (row ? "," : "") + QByteArray(R"({"status": "S", "txn_amount": ")") + QByteArray::number(row % 900) +
+                   R"(", "txn_win_amount": "0", "txn_main_amount": "0", "txn_type": "G", "payment_mode": "",)"
+                   R"( "created_at": "1772888700000", "extra_Cash": "0"})";
+    }
+    probe.server->http.overrides["/api/transactions_history"] =
+        Server::Response{200, R"({"status": 1, "message": "", "data": [)" + records + "]}"};
+    probe.Tap("account");
+    probe.Wait(1);
+    const double before = OwnMemory("VmRSS");
+    QElapsedTimer sinceTap;
+    sinceTap.start();
+    probe.Tap("Transactions");
+    probe.WaitFor([&] { return !probe.Sees("loading") && probe.Sees("rows > View"); }, 600);
+    const QString name = QString::number(rows);
+    Report("history_first_frame_ms:" + name, sinceTap.nsecsElapsed() / 1e6);
+    Report("history_mib:" + name, OwnMemory("VmRSS") - before);
+    Report("history_peak_mib:" + name, OwnMemory("VmHWM"));
+}
+
+TEST_F(Probe, ShortHistory) { MeasureHistory(*this, 10); }
+
+TEST_F(Probe, LongHistory) { MeasureHistory(*this, 10'000); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
