@@ -24,14 +24,15 @@ bool TableJoins::NewSession() {
 }
 
 void TableJoins::LeaveTables(SFSClient& client) {
-    bool hasLeft = false;
-    for (const SFSRoom* room : client.JoinedRooms()) {
-        if (room->name == LobbyRoomName) continue;
+    const std::vector<const SFSRoom*> joined = client.JoinedRooms();
+    const auto isTable = [](const SFSRoom* room) { return room->name != LobbyRoomName; };
+    if (std::ranges::none_of(joined, isTable)) return;
+    for (const SFSRoom* room : joined) {
+        if (!isTable(room)) continue;
         Log::Info("Leaving a table that nobody waits for: " + room->name);
         client.LeaveRoom(*room);
-        hasLeft = true;
     }
-    if (hasLeft) client.ClearMyVariables();
+    client.ClearMyVariables();
 }
 
 void TableJoins::KeepAwayFromTables(SFSClient& client, QObject* owner) {
