@@ -13,8 +13,14 @@ extern "C" const char* __asan_default_options() { return "new_delete_type_mismat
 
 namespace {
 
-/// A window of the canvas's shape that fits on the screen.
+/// A window of the canvas's shape that fits on the screen, or the portrait size in ZERINTH_SIZE (such as 360x780), as
+/// a phone's screen would give.
 QSize WindowSize(QSize largest) {
+    const QStringList asked = qEnvironmentVariable("ZERINTH_SIZE").split('x');
+    if (asked.size() == 2 && asked[0].toInt() > 0 && asked[1].toInt() > 0) {
+        const QSize portrait(asked[0].toInt(), asked[1].toInt());
+        return largest.width() > largest.height() ? portrait.transposed() : portrait;
+    }
     const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.92;
     return largest.scaled(room.boundedTo(largest), Qt::KeepAspectRatio);
 }

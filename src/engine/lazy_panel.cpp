@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 
+#include "engine/log.h"
 #include "engine/scene_objects.h"
 #include "engine/stage.h"
 
@@ -13,9 +14,12 @@ QList<QPointer<LazyPanel>> waiting;
 }  // namespace
 
 void LazyPanel::LoadWaiting() {
+    if (waiting.isEmpty()) return;
     for (const QPointer<LazyPanel>& panel : std::exchange(waiting, {})) {
         if (panel) panel->Load();
     }
+    // The benchmark times the start up to here.
+    Log::Info("Made the panels that waited for the first frame");
 }
 
 void LazyPanel::LoadNamed(const QString& name) {

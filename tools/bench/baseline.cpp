@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{"width", BenchWindow.width()}, {"height", BenchWindow.height()}});
+    engine.setInitialProperties({{"width", WindowAsked().width()}, {"height", WindowAsked().height()}});
     engine.loadData("import QtQuick\nWindow { visible: true; Text { text: 'Zerinth' } }");
     return engine.rootObjects().isEmpty() ? 1 : QGuiApplication::exec();
 }

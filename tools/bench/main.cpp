@@ -36,21 +36,34 @@ public:
     }
 };
 
-/// Starts a program on a new device, and waits for Qt's own log line about its first frame.
+/// Starts a program on a new device, and waits for Qt's own log line about its first frame, and for the game's about
+/// the panels that it makes in the step after that frame.
 void MeasureStart(const QString& program, const QString& name) {
     const QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    qputenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    qputenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true\nzerinth.info=true");
+    const bool isGame = program == "zerinth";
     QElapsedTimer sinceStart;
     sinceStart.start();
     Child child(program);
     QByteArray output;
-    while (!output.contains("Frame rendered") || !output.mid(output.indexOf("Frame rendered")).contains('\n')) {
+    const auto hasLine = [&output](const char* start) {
+        return output.contains(start) && output.mid(output.indexOf(start)).contains('\n');
+    };
+    bool shown = false, ready = !isGame;
+    while (!shown || !ready) {
         if (!child.waitForReadyRead()) child.Fail(output);
         output += child.readAll();
+        if (!shown && hasLine("Frame rendered")) {
+            shown = true;
+            samples[name + "_start_ms"].push_back(sinceStart.nsecsElapsed() / 1e6);
+            samples[name + "_start_mib"].push_back(Memory(child.processId(), "VmHWM"));
+        }
+        if (!ready && hasLine("Made the panels that waited for the first frame")) {
+            ready = true;
+            samples[name + "_ready_ms"].push_back(sinceStart.nsecsElapsed() / 1e6);
+        }
     }
-    samples[name + "_start_ms"].push_back(sinceStart.nsecsElapsed() / 1e6);
-    samples[name + "_start_mib"].push_back(Memory(child.processId(), "VmHWM"));
     // "Frame rendered with 'software' renderloop in 63ms, polish=45, sync=12, render=6, ...": where the first went.
     const QByteArray line = output.mid(output.indexOf("Frame rendered")).split('\n').first();
     for (const char* phase : {"polish", "sync", "render"}) {
@@ -60,8 +73,8 @@ void MeasureStart(const QString& program, const QString& name) {
     qunsetenv("QT_LOGGING_RULES");
 }
 
-/// Runs a probe this many times at once.
-void RunProbe(const QString& name, int runs = 1) {
+/// Runs a probe this many times at once. Its measures' names begin with the prefix.
+void RunProbe(const QString& name, const QString& prefix, int runs = 1) {
     std::list<Child> probes;
     while (runs--) probes.emplace_back("zerinth-probe", QStringList{"--gtest_filter=Probe." + name});
     for (Child& probe : probes) {
@@ -70,31 +83,67 @@ void RunProbe(const QString& name, int runs = 1) {
         if (!passed || !output.contains("measured ")) probe.Fail(output);
         for (const QByteArray& line : output.split('\n')) {
             const QByteArrayList words = line.split(' ');
-            if (words[0] == "measured") samples[words[1]].push_back(words[2].toDouble());
+            if (words[0] == "measured") samples[prefix + words[1]].push_back(words[2].toDouble());
         }
     }
 }
 
-void Measure(const QTemporaryDir& folder) {
-    QFile screens(folder.filePath("screens.json"));
+/// Where the game runs: a window on a roomy desktop screen, or all of a phone's screen. The names of a device's
+/// measures begin with its prefix.
+struct Device {
+    const char* prefix;
+    QSize screenPixels;
+    /// Screen pixels per window coordinate.
+    int pixelRatio;
+    /// The window, where the game does not choose it from the screen.
+    QSize window;
+};
+
+const Device devices[] = {
+    {"", {2560, 1440}, 1, {}},
+    {"phone_", PhoneWindow* PhonePixelRatio, PhonePixelRatio, PhoneWindow},
+};
+
+void Use(const Device& device, const QTemporaryDir& folder) {
+    QFile screens(folder.filePath(QString("%1screens.json").arg(device.prefix)));
     screens.open(QIODevice::WriteOnly);
-    screens.write(R"({"screens": [{"name": "roomy", "width": 2560, "height": 1440}]})");
+    screens.write(QString(R"({"screens": [{"name": "screen", "width": %1, "height": %2}]})")
+                      .arg(device.screenPixels.width())
+                      .arg(device.screenPixels.height())
+                      .toUtf8());
     screens.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(device.pixelRatio));
+    if (device.window.isValid()) {
+        qputenv("ZERINTH_SIZE", QString("%1x%2").arg(device.window.width()).arg(device.window.height()).toUtf8());
+    } else {
+        qunsetenv("ZERINTH_SIZE");
+    }
+}
+
+void Measure(const QTemporaryDir& folder) {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
 
     // What goes by the wall clock runs alone, and by turns with the baseline, so that both meet the same machine.
     for (int run = 0; run < TimedRuns; ++run) {
-        for (const char* probe : {"LudoScenes", "RummyScenes", "OtherScenes"}) {
-            MeasureStart("zerinth-baseline", "baseline");
-            MeasureStart("zerinth", "game");
-            RunProbe(probe);
+        for (const Device& device : devices) {
+            Use(device, folder);
+            for (const char* probe : {"LudoScenes", "RummyScenes", "OtherScenes"}) {
+                MeasureStart("zerinth-baseline", QString(device.prefix) + "baseline");
+                MeasureStart("zerinth", QString(device.prefix) + "game");
+                RunProbe(probe, device.prefix);
+            }
         }
     }
-    for (const char* probe : {"Lobby", "LudoTable", "RummyTable", "Trips", "ShortHistory", "LongHistory"}) {
-        RunProbe(probe, LongRuns);
+    for (const Device& device : devices) {
+        Use(device, folder);
+        // The phone's figures are its start, its scene changes and its memory.
+        const QStringList probes =
+            *device.prefix ? QStringList{"LudoTable", "RummyTable"}
+                           : QStringList{"Lobby", "LudoTable", "RummyTable", "Trips", "ShortHistory", "LongHistory"};
+        for (const QString& probe : probes) RunProbe(probe, device.prefix, LongRuns);
     }
 }
 
@@ -117,6 +166,7 @@ void PrintFigures() {
         return MedianOf("logic_ms:" + table) / MedianOf("repaint_ms:" + table);
     };
     printf("start_ratio %.2f\n", MedianOf("game_start_ms") / MedianOf("baseline_start_ms"));
+    printf("ready_ratio %.2f\n", MedianOf("game_ready_ms") / MedianOf("baseline_start_ms"));
     printf("scene_change_ratio %.2f\n", Worst("scene_ms") / MedianOf("baseline_start_ms"));
     printf("logic_ratio %.3f\n", std::max(logicRatio("Ludo"), logicRatio("Rummy")));
     printf("rss_ratio %.2f\n", Worst("peak_mib") / MedianOf("baseline_start_mib"));
@@ -127,6 +177,9 @@ void PrintFigures() {
     printf("long_list_first_frame_ratio %.2f\n",
            MedianOf("history_first_frame_ms:10000") / MedianOf("history_first_frame_ms:10"));
     printf("long_list_mib %.1f (short list %.1f)\n", MedianOf("history_mib:10000"), MedianOf("history_mib:10"));
+    printf("phone_start_ratio %.2f\n", MedianOf("phone_game_start_ms") / MedianOf("phone_baseline_start_ms"));
+    printf("phone_scene_change_ratio %.2f\n", Worst("phone_scene_ms") / MedianOf("phone_baseline_start_ms"));
+    printf("phone_rss_ratio %.2f\n", Worst("phone_peak_mib") / MedianOf("phone_baseline_start_mib"));
     // Beside the figures, so that a change can be judged by where the first frame's time goes.
     for (const char* phase : {"polish", "sync", "render"}) {
         printf("first_frame_%s_ms %.0f (bare window %.0f)\n", phase,
@@ -140,7 +193,7 @@ void PrintFigures() {
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     try {
-        fprintf(stderr, "Measuring; this takes a minute or two.\n");
+        fprintf(stderr, "Measuring; this takes a few minutes.\n");
         Measure(QTemporaryDir());
         PrintFigures();
     } catch (const std::exception& error) {

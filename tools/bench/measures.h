@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QSize>
 #include <algorithm>
@@ -8,6 +9,16 @@
 
 /// The size that the game gives its window on a screen with room for it.
 constexpr QSize BenchWindow(675, 1200);
+/// A phone's screen: this window at this many pixels to each of its coordinates.
+constexpr QSize PhoneWindow(360, 780);
+constexpr int PhonePixelRatio = 3;
+
+/// The window that ZERINTH_SIZE asks for, such as 360x780, or else the desktop's.
+inline QSize WindowAsked() {
+    const QList<QByteArray> asked = qgetenv("ZERINTH_SIZE").split('x');
+    const QSize size = asked.size() == 2 ? QSize(asked[0].toInt(), asked[1].toInt()) : QSize();
+    return size.isEmpty() ? BenchWindow : size;
+}
 
 /// The value that this fraction of the samples does not exceed.
 inline double Percentile(std::vector<double> samples, double fraction) {

@@ -218,6 +218,6 @@ TEST_F(Probe, LongHistory) { MeasureHistory(*this, 10'000); }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    Driver::windowSize = BenchWindow;
+    Driver::windowSize = WindowAsked();
     return RunOffscreen(argc, argv);
 }
