@@ -9,8 +9,8 @@
 class PrerenderedArt : public QQuickImageProvider {
 public:
     static inline const QString Folder = "prerendered/";
-    /// Device pixels per canvas pixel: the phone-shaped window on a desktop, and a phone 1080 pixels wide.
-    static constexpr std::array Densities = {0.625, 1.0};
+    /// Device pixels per canvas pixel: the phone-shaped window on a desktop, and phones 720, 1080 and 1440 pixels wide.
+    static constexpr std::array Densities = {0.625, 2.0 / 3, 1.0, 4.0 / 3};
 
     /// A size's part of the name. A picture whose shape differs a little from what was asked ends in "-fit": it
     /// serves only a Picture that keeps its shape.

@@ -56,7 +56,7 @@ TEST_F(Prerendered, OnlyAnSvgOfTheResourcesAtASizeThatWasDrawnIsFound) {
               "image://prerendered/art/signin/night/1120x1600/fit");
     EXPECT_EQ(PrerenderedArt::Find(night, {600, 900}, false).toString(),
               "image://prerendered/art/signin/night/700x1000/stretch");
-    EXPECT_TRUE(PrerenderedArt::Find(night, {1121, 1600}, true).isEmpty());
+    EXPECT_TRUE(PrerenderedArt::Find(night, {1495, 2134}, true).isEmpty());
     EXPECT_TRUE(PrerenderedArt::Find(QUrl("file:///art/signin/night.svg"), {1120, 1600}, true).isEmpty());
     EXPECT_TRUE(PrerenderedArt::Find(QUrl("qrc:/art/icons/play.svg"), {64, 64}, true).isEmpty());
     EXPECT_TRUE(Read(QUrl("image://prerendered/art/signin/night/1x1")).isNull());

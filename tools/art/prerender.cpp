@@ -1,6 +1,6 @@
 // Draws the larger pictures ahead of time, at the sizes that a Picture asks for when it shows one at its own size on
-// the canvas, in the densities of the phone-shaped window and of a 1080-pixel-wide phone. The game then reads these
-// in place of drawing the SVG at every start and scene change.
+// the canvas, in the densities of the phone-shaped window and of phones 720, 1080 and 1440 pixels wide. The game then
+// reads these in place of drawing the SVG at every start and scene change.
 //
 // usage: zerinth-prerender OUTPUT ROOT... where each ROOT holds art/**/*.svg. A picture becomes
 // OUTPUT/prerendered/art/PATH/WIDTHxHEIGHT, named by the size that was asked for, and holds the raw premultiplied
