@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QResource>
+#include <algorithm>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -99,12 +100,16 @@ QImage PrerenderedArt::Read(const QString& id) {
     ForgetPacked(packed);
     qint32 header[2] = {0, 0};
     if (data->size() >= qsizetype(sizeof header)) memcpy(header, data->constData(), sizeof header);
-    const qsizetype pixels = qsizetype(header[0]) * header[1] * 4;
-    if (header[0] <= 0 || header[1] <= 0 || data->size() != qsizetype(sizeof header) + pixels) {
+    const qsizetype count = qsizetype(header[0]) * header[1];
+    if (header[0] <= 0 || header[1] <= 0 || data->size() != qsizetype(sizeof header) + count * 4) {
         delete data;
         return {};
     }
+    const auto* pixels = reinterpret_cast<const QRgb*>(data->constData() + sizeof header);
+    // An opaque picture is drawn by copying it, and hides what lies under it from the painting.
+    const bool opaque = std::all_of(pixels, pixels + count, [](QRgb pixel) { return qAlpha(pixel) == 255; });
     return QImage(
-        reinterpret_cast<const uchar*>(data->constData() + sizeof header), header[0], header[1], header[0] * 4,
-        QImage::Format_ARGB32_Premultiplied, [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, data);
+        reinterpret_cast<const uchar*>(pixels), header[0], header[1], header[0] * 4,
+        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, data);
 }

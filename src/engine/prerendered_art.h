@@ -3,8 +3,9 @@
 #include <QQuickImageProvider>
 #include <array>
 
-/// Pictures that the build drew ahead of time, as image://prerendered/art/PATH/SIZE. Each holds exactly what drawing
-/// art/PATH.svg at run time would give for a Picture that asks for SIZE. With "/fit" or "/stretch" after it, a drawing
+/// Pictures that the build drew ahead of time, as image://prerendered/art/PATH/SIZE. Each holds exactly the pixels that
+/// drawing art/PATH.svg at run time would give for a Picture that asks for SIZE, without an alpha channel if all are
+/// opaque. With "/fit" or "/stretch" after it, a drawing
 /// is made smaller to what a Picture of that fill mode asks for.
 class PrerenderedArt : public QQuickImageProvider {
 public:

@@ -31,19 +31,23 @@ TEST_F(Prerendered, ArtDrawnAtBuildTimeIsWhatDrawingItNowGives) {
     const struct {
         const char* svg;
         QSize own;
+        bool opaque;
     } cases[] = {
-        {"qrc:/art/signin/night.svg", {1120, 1600}},     // opaque
-        {"qrc:/art/lobby/ludo_online.svg", {660, 480}},  // with soft edges
-        {"qrc:/art/common/backdrop.svg", {1080, 2400}},  // hand-made
+        {"qrc:/art/signin/night.svg", {1120, 1600}, true},
+        {"qrc:/art/lobby/ludo_online.svg", {660, 480}, false},  // with soft edges
+        {"qrc:/art/common/backdrop.svg", {1080, 2400}, true},   // hand-made
     };
-    for (const auto& [svg, own] : cases) {
+    for (const auto& [svg, own, opaque] : cases) {
         for (const double density : PrerenderedArt::Densities) {
             const QSize asked(std::ceil(own.width() * density), std::ceil(own.height() * density));
             const QUrl found = PrerenderedArt::Find(QUrl(svg), asked, true);
             ASSERT_FALSE(found.isEmpty()) << svg << " at " << density;
             const QImage drawn = Drawn(QUrl(svg).path().prepend(':'), asked);
             ASSERT_FALSE(drawn.isNull());
-            EXPECT_EQ(Read(found), drawn) << svg << " at " << density;
+            const QImage read = Read(found);
+            // An opaque one comes without its alpha, so that it is painted as such.
+            EXPECT_EQ(read.hasAlphaChannel(), !opaque) << svg << " at " << density;
+            EXPECT_EQ(read.convertToFormat(drawn.format()), drawn) << svg << " at " << density;
         }
     }
 }
