@@ -125,6 +125,13 @@ TEST_F(Play, WithoutRowsThePickerSaysSoAndOffersNothing) {
     EXPECT_EQ(log.filter("could not be read").size(), 2);
 }
 
+TEST_F(Play, ATableOnOfferWithoutItsFeeIsLeftOutAndLogged) {
+    OpenLudoPicker(R"([{"cut_off_price":0,"offer_id":""},{"room_fee":20}])");
+    EXPECT_EQ(TextOf("fee"), "20");
+    EXPECT_FALSE(CanTap("minus"));
+    EXPECT_EQ(log.filter("left out a row, since it has no \"room_fee\"").size(), 1);
+}
+
 TEST_F(Play, AFailedRequestKeepsTheOldRowsAndFreesTheScreen) {
     for (const int httpStatus : {200, 500}) {
         OpenLudoPicker(R"([{"room_fee":10},{"room_fee":20}])");

@@ -84,9 +84,15 @@ Routine UIPlayOnline::setData() {
 void UIPlayOnline::TakeRows(const QJsonValue& rows) {
     _amountIndex = 0;
     lstOfCreateRoomDetail.clear();
-    if (rows.isNull() || Json::Read(rows, lstOfCreateRoomDetail)) return;
-    Log::Error("The tables on offer could not be read");
-    lstOfCreateRoomDetail.clear();
+    if (rows.isNull()) return;
+    if (!Json::Read(rows, lstOfCreateRoomDetail)) {
+        Log::Error("The tables on offer could not be read");
+        lstOfCreateRoomDetail.clear();
+        return;
+    }
+    // A row without its fee would pass for a free table.
+    lstOfCreateRoomDetail =
+        ReadRows<CreateRoomDetail>(rows, Order::AsReceived, "offer/join_table_offer").value_or(lstOfCreateRoomDetail);
 }
 
 void UIPlayOnline::OnAmountSelect() {

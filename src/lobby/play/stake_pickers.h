@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "foundation/kit/long_list.h"
 #include "lobby/lobby_screen.h"
-#include "platform/json.h"
 
 /// Steps through the stakes on offer, for a public table or a new private one.
 class StakePicker : public SceneComponent {
@@ -31,6 +31,7 @@ public:
         std::optional<QString> offer_id;
 
         JSON_FIELDS(room_fee, offer_amount, cut_off_price, offer_id)
+        ROW_NEEDS(room_fee)
     };
 
     Q_INVOKABLE virtual void onShow(bool isPublic);
