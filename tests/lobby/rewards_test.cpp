@@ -166,6 +166,26 @@ TEST_F(Rewards, TheLeaderboardRanksInTheServersOrderAndMarksThePlayer) {
     WaitFor([this] { return !Find<NetworkRawImage>(Item("leader"))->texture().isNull(); });
 }
 
+TEST_F(Rewards, AListThatTheServerDoesNotAnswerSaysSoAndKeepsNoEarlierRows) {
+    SignInAsGuest();
+    for (const auto& [button, command, page] : {std::tuple{"dailyTasks", "control.get_daily_task", "tasksPage"},
+                                                {"leaderboard", "control.leaderboard", "leaderboardPage"}}) {
+        Tap(button);
+        Wait(0.5);
+        ASSERT_FALSE(Sees("This list could not be loaded"));
+        const QStringList shown = Texts(page);
+        Back();
+        for (Server::Room* room : OwnUser().Rooms()) room->Handle(command, [](auto&, auto&) {});
+        Tap(button);
+        Wait(1);
+        EXPECT_EQ(Texts(page), shown);
+        Wait(10);
+        EXPECT_TRUE(Sees("This list could not be loaded")) << command;
+        EXPECT_FALSE(Sees("task") || Sees("leader")) << command;
+        Back();
+    }
+}
+
 TEST_F(Rewards, UnreadableListsSaySoAndRowsWithoutWhatTheyShowAreLeftOut) {
     const struct {
         const char *button, *response, *row, *whole, *lacking, *emptyText;

@@ -9,13 +9,30 @@
 #include "foundation/profile/profile_data.h"
 #include "protocol/sfs_qt.h"
 
-void ServerList::OnEnable() { SendToLobby(_request); }
+namespace {
+
+/// How long a list waits for the server before it says that it could not be loaded.
+constexpr double kAnswerSeconds = 10;
+
+}  // namespace
+
+void ServerList::OnEnable() {
+    SendToLobby(_request);
+    // Rows of an earlier visit must not stand for an answer that never comes.
+    _answerDue.Cancel();
+    _answerDue = FrameClock::AfterRealTime(this, kAnswerSeconds, [this] {
+        Log::Error(Format("{0} had no answer", metaObject()->className()));
+        OnResponse({});
+    });
+}
 
 template <typename Row>
 std::vector<Row> ServerList::Restart(const SFSObject& response) {
+    _answerDue.Cancel();
     const QString name = metaObject()->className();
-    const auto rows = ReadRowsIn<Row>(GetText(response, "value").value_or(""), Order::AsReceived, name);
-    if (!rows) Log::Error(Format("{0} could not read its rows", name));
+    const std::optional<QString> text = GetText(response, "value");
+    const auto rows = text ? ReadRowsIn<Row>(*text, Order::AsReceived, name) : std::nullopt;
+    if (!rows && text) Log::Error(Format("{0} could not read its rows", name));
     emptyState->setVisible(!rows || rows->empty());
     emptyState->setProperty("failed", !rows);
     return rows.value_or(std::vector<Row>());

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 
+#include "engine/frame_clock.h"
 #include "foundation/kit/long_list.h"
 #include "foundation/kit/network_raw_image.h"
 #include "foundation/profile/player_details_vm.h"
@@ -23,12 +24,14 @@ protected:
     ServerList(CommandType request, QString responseName) : LobbyListener(std::move(responseName)), _request(request) {}
 
     void OnEnable() override;
+    void OnDisable() override { _answerDue.Cancel(); }
     /// The rows of an answer in the server's order: none, and the empty state says so, when they cannot be read.
     template <typename Row>
     std::vector<Row> Restart(const SFSObject& response);
 
 private:
     CommandType _request;
+    TimedCall _answerDue;
 };
 
 struct DailyTask {
