@@ -89,7 +89,8 @@ private:
 };
 
 /// Handles network events, with the frame clock standing still, until the condition holds or the seconds have passed.
-inline bool ProcessEventsUntil(const std::function<bool()>& condition, double seconds = 10) {
+/// The default guards against a hang only: under emulation on a busy machine a password's hash alone takes seconds.
+inline bool ProcessEventsUntil(const std::function<bool()>& condition, double seconds = 60) {
     for (const QDeadlineTimer deadline(qint64(seconds * 1000)); !condition() && !deadline.hasExpired();) {
         QCoreApplication::processEvents();
     }
