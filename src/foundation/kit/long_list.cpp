@@ -68,10 +68,3 @@ void RowFeed::Show(QQuickItem* view, QQmlComponent* prefab, int count, Fill fill
     model->setModel(0);
     model->setModel(count);
 }
-
-QList<QQuickItem*> RowFeed::Rows() const {
-    auto* view = _model ? qobject_cast<QQuickItem*>(_model->parent()) : nullptr;
-    if (!view) return {};
-    QQuickItem* content = view->property("contentItem").value<QQuickItem*>();
-    return content ? content->childItems() : QList<QQuickItem*>();
-}

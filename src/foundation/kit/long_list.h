@@ -76,8 +76,6 @@ public:
 
     /// Shows `count` rows, all filled anew.
     void Show(QQuickItem* view, QQmlComponent* prefab, int count, Fill fill);
-    /// The rows that exist now, on screen or kept for reuse.
-    QList<QQuickItem*> Rows() const;
 
 private:
     QPointer<QObject> _model;
