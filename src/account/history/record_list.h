@@ -35,7 +35,7 @@ protected:
             records.clear();
             draw();
             Finish(State::Failed);
-            if (failed) failed(text);
+            if (failed && !text.isEmpty()) failed(text);
         };
         const auto answered = [=, this, &records](const BaseResponse<>& reply) {
             const auto rows = reply.status == 1 ? ReadRows<Record>(reply.data, order, path) : std::nullopt;
