@@ -148,12 +148,13 @@ Response Referrals(Api& api, const Account& account, const Form&) {
 
 void AddAccountRoutes(Api& api) {
     const std::pair<QString, Api::AccountCall> calls[] = {
-        {"profile_update", UpdateProfile},          {"kyc_document", SubmitDocument},
-        {"withdrawal_request", Withdraw},           {"withdrawl_history", Withdrawals},
-        {"transactions_history", Transactions},     {"game_history", Games<Game::Ludo>},
-        {"rummy/game_history", Games<Game::Rummy>}, {"referral_records", Referrals},
+        {"profile_update", UpdateProfile},   {"kyc_document", SubmitDocument},
+        {"withdrawl_history", Withdrawals},  {"transactions_history", Transactions},
+        {"game_history", Games<Game::Ludo>}, {"rummy/game_history", Games<Game::Rummy>},
+        {"referral_records", Referrals},
     };
     for (const auto& [path, call] : calls) api.http.Post("/api/" + path, api.ForAccount(call));
+    api.http.Post("/api/withdrawal_request", api.ForAccountOnce(Withdraw));
     // The last run may have ended with documents still waiting.
     api.store.accounts.RequeueDocuments();
     ScheduleReview(api);

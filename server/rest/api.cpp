@@ -30,6 +30,25 @@ HttpServer::Handler Api::ForAccount(AccountCall call) {
     };
 }
 
+HttpServer::Handler Api::ForAccountOnce(AccountCall call) {
+    return [this, call](const Request& request) {
+        const auto account = identities.AccountOf(request.bearer);
+        if (!account) return Unauthorized();
+        const QString id = request.form.Text("request_id");
+        if (id.isEmpty()) return call(*this, *account, request.form);
+        Response response;
+        store.database.Transact([&] {
+            if (const auto first = store.requests.Find(account->id, id)) {
+                response = {first->status, first->body};
+                return true;
+            }
+            response = call(*this, *account, request.form);
+            return store.requests.Record(account->id, id, {response.status, response.body});
+        });
+        return response;
+    };
+}
+
 Response Envelope(int status, const QJsonValue& data, const QString& message, int httpStatus) {
     QJsonObject envelope{{"status", status}, {"message", message}};
     envelope.insert("data", data);

@@ -28,6 +28,9 @@ struct Api {
 
     /// A handler that answers 401 unless the bearer token is a live one of an identity with an account.
     HttpServer::Handler ForAccount(AccountCall call);
+    /// The same for a call that moves money: one that carries a "request_id" is done once, and a repeat of the id gets
+    /// the first answer. Without one it is done each time.
+    HttpServer::Handler ForAccountOnce(AccountCall call);
 };
 
 /// The envelope of every reply.

@@ -460,7 +460,11 @@ QString HttpServer::Url(const QString& path) const { return "http://127.0.0.1:" 
 std::optional<Response> HttpServer::Answer(const QString& method, const Request& request) {
     if (const auto forced = overrides.find(request.path); forced != overrides.end()) return forced->second;
     for (const QString& path : {request.path, QString(request.path.section('/', 0, -2) + "/*")}) {
-        if (const auto route = _routes.find(method + ' ' + path); route != _routes.end()) return route->second(request);
+        const auto route = _routes.find(method + ' ' + path);
+        if (route == _routes.end()) continue;
+        Response response = route->second(request);
+        if (const auto lost = lostAnswers.find(request.path); lost != lostAnswers.end()) return lost->second;
+        return response;
     }
     return Response::NotFound();
 }

@@ -84,6 +84,8 @@ public:
 
     /// For tests: these paths give this response in place of their own, or with nullopt none at all.
     std::map<QString, std::optional<Response>> overrides;
+    /// For tests: these paths do their work as ever, and then give this response in place of its own, or none at all.
+    std::map<QString, std::optional<Response>> lostAnswers;
     /// For tests: requests to these paths wait, as unanswered ones, until `Release` answers them.
     std::set<QString> held;
     void Release(const QString& path);

@@ -59,6 +59,9 @@ constexpr const char* kSchema[] = {
     R"(CREATE TABLE IF NOT EXISTS items (
         account INTEGER NOT NULL REFERENCES accounts, category TEXT NOT NULL, name TEXT NOT NULL,
         PRIMARY KEY (account, category, name)))",
+    R"(CREATE TABLE IF NOT EXISTS requests (
+        account INTEGER NOT NULL REFERENCES accounts, id TEXT NOT NULL, status INTEGER NOT NULL, body BLOB NOT NULL,
+        PRIMARY KEY (account, id)))",
 };
 
 QString DatabasePath(const QString& folder) {

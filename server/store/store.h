@@ -9,6 +9,7 @@
 #include "server/store/ledger.h"
 #include "server/store/pots.h"
 #include "server/store/private_tables.h"
+#include "server/store/requests.h"
 #include "server/store/rewards.h"
 
 namespace Server {
@@ -32,6 +33,7 @@ public:
     Pots pots{*this};
     PrivateTables privateTables{*this};
     Rewards rewards{*this};
+    Requests requests{*this};
 };
 
 }  // namespace Server

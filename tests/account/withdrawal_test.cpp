@@ -1,3 +1,4 @@
+#include "foundation/helpers/format.h"
 #include "platform/http.h"
 #include "support/account_driver.h"
 
@@ -5,6 +6,7 @@ namespace {
 
 const QString Placed = "Withdrawal request placed successfully.";
 const QString Limits = "Withdrawal amount for bank must be greater than 50 and not more than 1000 or win amount.";
+const QString Unconfirmed = "The withdrawal could not be confirmed. Your winnings show whether it went through.";
 
 class Withdrawing : public AccountDriver {
 public:
@@ -59,13 +61,12 @@ TEST_F(Withdrawing, AFailureNeverStandsBesideAnEarlierSuccess) {
 
     server->http.overrides["/api/withdrawal_request"] = Server::Response{502};
     Withdraw("100");
-    EXPECT_TRUE(Sees("toast"));
-    Wait(4);
+    EXPECT_EQ(TextOf("info"), Unconfirmed);
 
     server->http.overrides["/api/withdrawal_request"] = std::nullopt;
     Withdraw("100");
     Wait(31, 0.5);
-    EXPECT_TRUE(Sees("toast > Request timeout"));
+    EXPECT_EQ(TextOf("info"), Unconfirmed);
     server->http.overrides.clear();
     Withdraw("100");
     EXPECT_EQ(TextOf("info"), Placed) << "a request that was never answered stops blocking the next";
@@ -97,4 +98,40 @@ TEST_F(Withdrawing, ASecondTapSendsNothingAndClosingDropsTheReply) {
     Tap("Withdraw");
     EXPECT_EQ(Item("amount")->property("text"), "");
     EXPECT_EQ(TextOf("info"), Placed) << "reopening empties the amount and keeps the last message";
+}
+
+TEST_F(Withdrawing, AWithdrawalWhoseAnswerIsLostIsNeitherAFailureNorDoneAgain) {
+    const struct {
+        const char* name;
+        std::optional<Server::Response> answer;
+        double seconds;
+    } cases[] = {
+        {"an error page", Server::Response{500, "<html><body>Internal error</body></html>", "text/html"}, 0},
+        {"an empty body", Server::Response{200, ""}, 0},
+        {"a cut body", Server::Response{200, R"({"status": 1, "mess)"}, 0},
+        {"no answer", std::nullopt, 31},
+    };
+    GiveWinnings(1000);
+    int winnings = 1000;
+    for (const auto& [name, answer, seconds] : cases) {
+        SCOPED_TRACE(name);
+        server->http.lostAnswers["/api/withdrawal_request"] = answer;
+        Withdraw("100");
+        Wait(seconds, 0.5);
+        winnings -= 100;
+        EXPECT_EQ(TextOf("info"), Unconfirmed);
+        EXPECT_FALSE(Sees("alert"));
+        EXPECT_FALSE(Sees("toast"));
+        EXPECT_EQ(TextOf("withdrawal > winnings"), Rupees(winnings)) << "the wallet is the server's";
+
+        server->http.lostAnswers.clear();
+        Withdraw("100");
+        EXPECT_EQ(TextOf("info"), Placed);
+        EXPECT_EQ(OwnAccount().wallets.win, winnings) << "the second tap took nothing more";
+    }
+    const auto history = server->store.ledger.History(OwnAccount().id);
+    EXPECT_EQ(std::ranges::count(history, QString("bank"), &Server::Entry::mode), 4);
+
+    Withdraw("100");
+    EXPECT_EQ(OwnAccount().wallets.win, winnings - 100) << "a new withdrawal after a known outcome is done";
 }

@@ -137,6 +137,38 @@ TEST_F(AccountTest, AWithdrawalNeedsBothDocumentsTheLimitsAndTheWinWallet) {
     EXPECT_EQ(List("withdrawl_history").first()["status"], "A");
 }
 
+TEST_F(AccountTest, AWithdrawalIsDoneOnceForEachRequestIdEvenAcrossARestart) {
+    const Player other = Guest();
+    for (const Player& each : {player, other}) {
+        server->store.ledger.Post(each.id, EntryType::Admin, {.win = 1000});
+        for (const Document document : {Document::Pan, Document::Bank}) {
+            server->store.accounts.SetState(each.id, document, {Verification::Verified});
+        }
+    }
+    const auto withdraw = [&](const Player& who, const QByteArray& amount, const QByteArray& id) {
+        Fields fields{{"amount", amount}, {"payment_type", "bank"}};
+        if (!id.isNull()) fields.emplaceBack("request_id", id);
+        return Post("/api/withdrawal_request", who.token, fields);
+    };
+
+    const Reply first = withdraw(player, "100", "a1");
+    ASSERT_EQ(first.Status(), 1);
+    EXPECT_EQ(withdraw(player, "100", "a1").body, first.body) << "a repeat gets the first answer";
+    Restart();
+    EXPECT_EQ(withdraw(player, "100", "a1").body, first.body);
+    EXPECT_EQ(withdraw(player, "200", "b2").Status(), 1);
+    EXPECT_EQ(withdraw(player, "900", "c3").Status(), 0) << "more than is left";
+    EXPECT_EQ(withdraw(player, "51", {}).Status(), 1) << "without an id, as older clients send";
+    EXPECT_EQ(withdraw(player, "51", {}).Status(), 1);
+    EXPECT_EQ(withdraw(other, "100", "a1").Status(), 1) << "ids are each account's own";
+    EXPECT_EQ(WalletsOf(player).win, 1000 - 100 - 200 - 51 - 51);
+    EXPECT_EQ(WalletsOf(other).win, 900);
+    EXPECT_EQ(List("withdrawl_history").size(), 4);
+
+    server->store.ledger.Post(player.id, EntryType::Admin, {.win = 400});
+    EXPECT_EQ(withdraw(player, "900", "c3").Status(), 1) << "a refusal moved nothing, so its repeat is done afresh";
+}
+
 TEST_F(AccountTest, TheListsHoldOnlyWhatThePlayerDid) {
     Play(Guest(), Game::Ludo, true);
     for (const char* path : {"game_history", "rummy/game_history", "withdrawl_history", "referral_records"}) {

@@ -26,7 +26,7 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
 
             Label { key: "Winnings"; color: Theme.textMuted }
-            Label { id: winnings; width: 400; size: Theme.huge; color: Theme.gold; heavy: true; fit: true }
+            Label { id: winnings; objectName: "winnings"; width: 400; size: Theme.huge; color: Theme.gold; heavy: true; fit: true }
         }
     }
     Input {

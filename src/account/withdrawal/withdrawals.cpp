@@ -1,11 +1,14 @@
 #include "account/withdrawal/withdrawals.h"
 
+#include <QUuid>
+
 #include "account/verification/account_verification.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/kit/ui_kit.h"
 #include "foundation/profile/profile_data.h"
+#include "network/network_entity_service.h"
 
 void WithdrawalUIDialog::onBankButtonClick() {
     if (ProfileData::PanStatus == Verified && ProfileData::BankStatus == Verified)
@@ -13,10 +16,21 @@ void WithdrawalUIDialog::onBankButtonClick() {
     AlertDialog::Show("KYC", "Your kyc is pending", [this] { AccountVerificationUI->setVisible(true); });
 }
 
-void BankTransferDialog::OnEnable() { SetText(inpbankamount, {}); }
+void BankTransferDialog::Start() {
+    Contexts::sharedInstance().network.CreateEntity()->AddAnySFSObjectVarListener(this);
+}
+
+void BankTransferDialog::OnEnable() {
+    SetText(inpbankamount, {});
+    _requestId.clear();
+}
+
+void BankTransferDialog::OnAnySFSObjectVar(NetworkEntity*, const QString& name, const SFSObject&) {
+    if (name == "sync_profile") _awaitingProfile.Cancel();
+}
 
 void BankTransferDialog::OnWithDrawClick() {
-    if (_starting.IsPending() || IsSubmitting()) return;
+    if (_starting.IsPending() || IsSubmitting() || _awaitingProfile.IsPending()) return;
     SetText(txtWithrawaBankInfo, {});
     _starting = FrameClock::OnNextFrame(visit(), [this] { Request(); });
 }
@@ -29,7 +43,12 @@ void BankTransferDialog::Request() {
                         errorColor);
     }
 
+    if (_requestId.isEmpty() || typed != _requestAmount) {
+        _requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        _requestAmount = typed;
+    }
     const auto answered = [this](const auto& reply) {
+        _requestId.clear();
         if (reply.status == 1) {
             // Or the second tap of a double tap could repeat a withdrawal that was answered quickly.
             SetText(inpbankamount, {});
@@ -38,8 +57,17 @@ void BankTransferDialog::Request() {
         Log::Error(reply.message);
         AlertDialog::Show("Failed", reply.message);
     };
-    const Http::Form form{TokenField(), {"amount", typed}, {"payment_type", "bank"}, {"mobile_no", ""}};
-    Submit("withdrawal_request", form, answered, Toast::ShowError);
+    const Http::Form form{
+        TokenField(), {"amount", typed}, {"payment_type", "bank"}, {"mobile_no", ""}, {"request_id", _requestId}};
+    Submit("withdrawal_request", form, answered, [this](const QString&) { Unconfirmed(); });
+}
+
+// The back end may have taken the amount all the same, so the wallet is fetched before the next try, which repeats
+// this one's id.
+void BankTransferDialog::Unconfirmed() {
+    ShowInfo("The withdrawal could not be confirmed. Your winnings show whether it went through.", errorColor);
+    _awaitingProfile = FrameClock::AfterRealTime(visit(), ProfileSeconds, [] {});
+    NetworkEntityService::Singleton().CreateObjectMessageEntity(CommandType::SyncProfileReload, {}, LobbyRoomName);
 }
 
 void BankTransferDialog::ShowInfo(const QString& message, const QColor& color) {

@@ -2,6 +2,7 @@
 
 #include "account/history/record_list.h"
 #include "engine/frame_clock.h"
+#include "state/contexts.h"
 
 /// The withdrawal button: it lets only a verified player through.
 class WithdrawalUIDialog : public SceneComponent {
@@ -17,7 +18,9 @@ public:
     QQuickItem* WithdrawalUI = nullptr;
 };
 
-class BankTransferDialog : public AccountScreen {
+/// Each withdrawal carries an id of its own, kept for as long as its outcome is unknown and the amount stays, so that
+/// the back end does a repeat of it only once.
+class BankTransferDialog : public AccountScreen, public IAnySFSObjectVarListener {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* inpbankamount MEMBER inpbankamount REQUIRED)
@@ -26,7 +29,11 @@ class BankTransferDialog : public AccountScreen {
     Q_PROPERTY(QColor successColor MEMBER successColor REQUIRED)
 
 public:
+    /// How long the dialog waits for the wallet after an outcome that it could not learn.
+    static constexpr double ProfileSeconds = 10;
+
     Q_INVOKABLE void OnWithDrawClick();
+    void OnAnySFSObjectVar(NetworkEntity* entity, const QString& name, const SFSObject& value) override;
 
     QQuickItem* inpbankamount = nullptr;
     QQuickItem* txtWithrawaBankInfo = nullptr;
@@ -34,13 +41,20 @@ public:
     QColor successColor;
 
 protected:
+    void Start() override;
     void OnEnable() override;
 
 private:
     void Request();
+    void Unconfirmed();
     void ShowInfo(const QString& message, const QColor& color = {});
 
     TimedCall _starting;
+    QString _requestId;
+    /// The amount that `_requestId` was made for.
+    QString _requestAmount;
+    /// Pending while the wallet is being fetched after an outcome that is unknown.
+    TimedCall _awaitingProfile;
 };
 
 struct WithdrawalHistoryData {
