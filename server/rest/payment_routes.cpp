@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QLocale>
 
 #include "server/rest/api.h"
@@ -16,6 +17,7 @@ struct Ending {
 constexpr Ending kPaid{"sucess", "Money added", "It is in your wallet. Enjoy the game!"};
 constexpr Ending kFailed{"failed", "Payment failed", "Nothing was added to your wallet."};
 constexpr Ending kCancelled{"cancel", "Payment cancelled", "Nothing was added to your wallet."};
+constexpr Ending kEndings[] = {kPaid, kFailed, kCancelled};
 
 Response Notice(const QString& title, const QString& text, int status = 200) {
     return Page(QString("<section class=card><h1>%1</h1><p>%2</p></section>").arg(title, text), status);
@@ -71,25 +73,37 @@ private:
     };
 
     Ending Settle(AccountId account, const Form& form) {
+        Store& store = _api.store;
+        const QString given = form.Text("ticket");
         const auto ticket = _tickets.find(account);
-        if (ticket == _tickets.end() || !SameBytes(ticket->second.secret.toUtf8(), form.Text("ticket").toUtf8())) return kFailed;
+        if (ticket == _tickets.end() || !SameBytes(ticket->second.secret.toUtf8(), given.toUtf8())) {
+            // A browser sends a step again when its answer was lost, and must hear what became of the first.
+            const auto first = given.isEmpty() ? std::nullopt : store.requests.Find(account, RequestId(given));
+            const auto ending = std::ranges::find_if(
+                kEndings, [&](const Ending& each) { return first && first->body == each.message; });
+            return ending == std::end(kEndings) ? kFailed : *ending;
+        }
         const Coupon* coupon = ticket->second.coupon;
         _tickets.erase(ticket);
 
         const int amount = form.Integer("amount").value_or(0);
         if (coupon ? amount != coupon->amount : !std::ranges::count(kAmounts, amount)) return kFailed;
 
-        Store& store = _api.store;
         const QString result = form.Text("result");
-        if (result != "pay") {
-            store.ledger.NoteUnpaid(account, amount, result == "cancel");
-            return result == "cancel" ? kCancelled : kFailed;
-        }
-        const bool paid = store.database.Transact([&] {
-            return store.ledger.Post(account, EntryType::Payment, {.main = amount}, "play money") &&
-                   (!coupon || store.rewards.UseCoupon(account, coupon->code, coupon->bonus));
+        const Ending ending = result == "pay" ? kPaid : result == "cancel" ? kCancelled : kFailed;
+        const bool settled = store.database.Transact([&] {
+            const bool moved = result == "pay"
+                                   ? store.ledger.Post(account, EntryType::Payment, {.main = amount}, "play money") &&
+                                         (!coupon || store.rewards.UseCoupon(account, coupon->code, coupon->bonus))
+                                   : store.ledger.NoteUnpaid(account, amount, result == "cancel");
+            return moved && store.requests.Record(account, RequestId(given), {303, ending.message});
         });
-        return paid ? kPaid : kFailed;
+        return settled ? ending : kFailed;
+    }
+
+    /// The ticket is the step's id. Only its hash is kept, though it is spent.
+    static QString RequestId(const QString& ticket) {
+        return "payment " + QCryptographicHash::hash(ticket.toUtf8(), QCryptographicHash::Sha256).toHex();
     }
 
     Api& _api;
@@ -111,7 +125,7 @@ void AddPaymentRoutes(Api& api) {
     const auto page = std::make_shared<PaymentPage>(api);
     api.http.Get("/api/testtxn/*", Unstored([page](const Request& request) { return page->Open(request); }));
     api.http.Post("/api/testtxn/*", Unstored([page](const Request& request) { return page->Submit(request); }));
-    for (const Ending& ending : {kPaid, kFailed, kCancelled}) {
+    for (const Ending& ending : kEndings) {
         api.http.Get(QString("/api/testtxn/message/") + ending.message,
                      Unstored([ending](const Request&) { return Notice(ending.title, ending.text); }));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "foundation/helpers/format.h"
 #include "foundation/profile/profile_data.h"
 #include "lobby/shop/ludo_shop.h"
 #include "lobby/shop/paytm_controller.h"
@@ -173,6 +174,43 @@ TEST_F(Shop, PayingInTheWebViewGrowsTheWallet) {
     WaitForThePageToClose();
     EXPECT_EQ(OwnAccount().wallets.main, 2100);
     EXPECT_EQ(OwnAccount().wallets.extra, 150);
+}
+
+TEST_F(Shop, APaymentWhoseAnswerIsLostIsNotShownAsAFailure) {
+    const QString Unconfirmed = "The payment could not be confirmed. Your wallet shows it if it went through.";
+    const QString page = "/api/testtxn/" + ProfileData::USERID;
+    const Server::Response answers[] = {{500, "<html><body>Internal error</body></html>", "text/html"},
+                                        {200, "", "text/html"}};
+    int wallet = 1000;
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.status);
+        Tap("addMoney");
+        WebPage::WaitToDraw(*this);
+        server->http.lostAnswers[page] = answer;
+        WebPage::Tap(*this, "#pay");
+        wallet += 100;
+        WaitFor([&] { return OwnAccount().wallets.main == wallet; });
+        if (answer.status == 500) {
+            WebPage::WaitFor(*this, [this] {
+                return Sees("paymentPage > The page could not be loaded") ||
+                       Sees("paymentPage > The payment could not be confirmed");
+            });
+            EXPECT_TRUE(Sees("paymentPage > The payment could not be confirmed"));
+        } else {
+            WebPage::WaitFor(*this, [this] { return WebPage::Evaluate(*this, "document.forms.length") == "0"; });
+        }
+
+        Tap("paymentPage > back");
+        WaitForThePageToClose();
+        EXPECT_TRUE(Sees("alert > " + Unconfirmed));
+        EXPECT_EQ(TextOf("totalWallet"), Rupees(wallet)) << "the wallet is the server's";
+        Tap("OK");
+        server->http.lostAnswers.clear();
+    }
+    Tap("addMoney");
+    WebPage::Tap(*this, "#cancel");
+    WaitForThePageToClose();
+    EXPECT_FALSE(Sees("alert")) << "a known ending needs no word";
 }
 
 TEST_F(Shop, NothingOfAPaymentPageIsCached) {

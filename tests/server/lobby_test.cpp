@@ -224,7 +224,9 @@ TEST_F(LobbyTest, ThePaymentPagePaysAListedAmountOncePerTicket) {
     const QByteArray ticket = OpenPaymentPage();
     EXPECT_EQ(Pay("forged", "100"), "failed");
     EXPECT_EQ(Pay(ticket, "250"), "sucess");
-    EXPECT_EQ(Pay(ticket, "250"), "failed");
+    EXPECT_EQ(Pay(ticket, "250"), "sucess") << "a step sent again, as after a lost answer, hears the first outcome";
+    const QByteArray cancelled = OpenPaymentPage();
+    EXPECT_EQ(Pay(cancelled, "100", "cancel"), "cancel");
     EXPECT_EQ(Pay(OpenPaymentPage(), "99999"), "failed");
     EXPECT_EQ(Pay(OpenPaymentPage(), "100", "fail"), "failed");
     EXPECT_EQ(Pay(OpenPaymentPage(), "100", "cancel"), "cancel");
@@ -234,8 +236,13 @@ TEST_F(LobbyTest, ThePaymentPagePaysAListedAmountOncePerTicket) {
     for (const QJsonValue row : Post("/api/transactions_history", player.token).Rows()) {
         history << row["txn_type"].toString() + row["status"].toString() + row["txn_amount"].toString();
     }
-    EXPECT_EQ(history.join(' '), "BS1000 PS250 PF100 PC100");
+    EXPECT_EQ(history.join(' '), "BS1000 PS250 PC100 PF100 PC100");
     EXPECT_EQ(Get("/api/testtxn/" + QString::number(Guest().id)).httpStatus, 403);
+
+    Restart();
+    EXPECT_EQ(Pay(ticket, "250"), "sucess");
+    EXPECT_EQ(Pay(cancelled, "100", "pay"), "cancel");
+    EXPECT_EQ(WalletsOf(player).main, 1250);
 }
 
 TEST_F(LobbyTest, NoStepOfAPaymentMayBeStored) {

@@ -20,7 +20,7 @@ Page {
     onDismissed: controller.Close()
 
     Spinner { objectName: "pageSpinner"; anchors.centerIn: parent; visible: !page.hasLoaded && !page.hasFailed }
-    EmptyState { anchors.centerIn: parent; visible: page.hasFailed; iconName: "offline"; text: "The page could not be loaded"; hint: "Please try again in a little while." }
+    EmptyState { anchors.centerIn: parent; visible: page.hasFailed; iconName: "offline"; text: page.controller.failureText; hint: page.controller.failureHint }
     Item {
         anchors { fill: parent; margins: -Theme.margin; topMargin: 6 - Theme.margin }
 
@@ -38,6 +38,7 @@ Page {
             visible: page.hasLoaded && !page.hasFailed
             onUrlChanged: page.controller.OnNavigation(url)
             onLoadingChanged: request => {
+                page.controller.OnLoad(page, request.status === WebView.LoadStartedStatus, request.status === WebView.LoadSucceededStatus)
                 if (request.status === WebView.LoadSucceededStatus)
                     page.hasLoaded = true
                 page.hasFailed = request.status === WebView.LoadFailedStatus

@@ -32,8 +32,17 @@ QString PaytmController::PageUrl(const QString& couponCode, int couponAmount) {
     return Format("{0}?CouponCode={1}&amount={2}", page, QString(QUrl::toPercentEncoding(couponCode)), couponAmount);
 }
 
+QString PaytmController::FailureText() const {
+    return _isStepUnderWay ? "The payment could not be confirmed" : "The page could not be loaded";
+}
+
+QString PaytmController::FailureHint() const {
+    return _isStepUnderWay ? "Your wallet shows it if it went through." : "Please try again in a little while.";
+}
+
 void PaytmController::opnePaytm(const QString& coupneCode, int couponAmount) {
     Close();
+    _hasLoaded = false;
     const QString url = PageUrl(coupneCode, couponAmount);
     Log::Error("==> ==> " + url);
     const QVariantMap properties{{"controller", QVariant::fromValue(this)}};
@@ -49,8 +58,19 @@ void PaytmController::OnNavigation(const QUrl& url) {
     for (const auto& [ending, logLine] : EndingsAndLogLines) {
         if (message != ending) continue;
         Log::Info(logLine);
+        SetStepUnderWay(false);
         Close();
     }
+}
+
+void PaytmController::OnLoad(QQuickItem* page, bool started, bool succeeded) {
+    if (!page || page != _webView) return;
+    if (started && _hasLoaded) SetStepUnderWay(true);
+    if (succeeded) _hasLoaded = true;
+}
+
+void PaytmController::SetStepUnderWay(bool isUnderWay) {
+    if (std::exchange(_isStepUnderWay, isUnderWay) != isUnderWay) Q_EMIT stepChanged();
 }
 
 void PaytmController::Close() {
@@ -61,4 +81,7 @@ void PaytmController::Close() {
     view->setVisible(false);
     FrameClock::After(view, HideSeconds, [view] { Destroy(view); });
     RequestProfile();
+    // The page ended before it said how, so the money may have moved all the same.
+    if (_isStepUnderWay) AlertDialog::Show("Not confirmed", FailureText() + ". " + FailureHint());
+    SetStepUnderWay(false);
 }

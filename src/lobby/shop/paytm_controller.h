@@ -10,6 +10,9 @@
 class PaytmController : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
+    /// What a page that could not be loaded says.
+    Q_PROPERTY(QString failureText READ FailureText NOTIFY stepChanged)
+    Q_PROPERTY(QString failureHint READ FailureHint NOTIFY stepChanged)
 
 public:
     void opnePaytm(const QString& coupneCode, int couponAmount);
@@ -20,17 +23,29 @@ public:
     }
 
     Q_INVOKABLE void OnNavigation(const QUrl& url);
+    /// A load that starts once the first page has loaded is a step of the payment, whose outcome is unknown until the
+    /// page ends. `page` is the item that shows the view, for a closed one may still be loading.
+    Q_INVOKABLE void OnLoad(QQuickItem* page, bool started, bool succeeded);
     /// Money may have arrived however the page ends, so this also asks for the profile.
     Q_INVOKABLE void Close();
 
     static QString PageUrl(const QString& couponCode, int couponAmount);
+    QString FailureText() const;
+    QString FailureHint() const;
 
     static inline QPointer<PaytmController> Instance;
+
+Q_SIGNALS:
+    void stepChanged();
 
 protected:
     void Awake() override;
 
 private:
+    void SetStepUnderWay(bool isUnderWay);
+
     /// Null while no page is open.
     QPointer<QQuickItem> _webView;
+    bool _hasLoaded = false;
+    bool _isStepUnderWay = false;
 };
