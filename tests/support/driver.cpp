@@ -124,6 +124,8 @@ Driver::Driver() {
 Driver::~Driver() {
     QSGRenderContext* renderer = _app ? QQuickWindowPrivate::get(Window())->context : nullptr;
     _app.reset();
+    // A list view hands the rows that it lets go of to a later deletion, which no later event loop would carry out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The software renderer frees the textures of dropped pictures only in its next frame, and none follows.
     QQuickPixmap::purgeCache();
     if (renderer) renderer->endSync();
