@@ -227,7 +227,9 @@ private:
             if (const QString pile = OneIn(3) ? "openPile" : "closedDeck"; CanTap(pile)) Tap(Item(pile));
             return Frame(0.5);
         }
-        Drag(PointOf(Pick(cards), {0.25, 0.5}), PointOf(Item(OneIn(8) ? "showSpot" : "openPile")));
+        // Some runs hold a drawn card only a few times, so a run that has not discarded yet never shows instead.
+        const bool shows = OneIn(8) && sent["discard_card"] > 0;
+        Drag(PointOf(Pick(cards), {0.25, 0.5}), PointOf(Item(shows ? "showSpot" : "openPile")));
     }
 
     /// After a moment's peace the table shows what the server holds.
