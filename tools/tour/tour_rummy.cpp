@@ -63,3 +63,18 @@ TEST_F(Tour, RummyWinAtAFullTable) {
     WaitToSee("result", 30);
     Shot("rummy-result-won");
 }
+
+TEST_F(Tour, RummyLeaveDuringAShow) {
+    RummyPlayer me(*this);
+    SignInAsGuest();
+    me.Deal({RummyPlayer::NearlyComplete, "AH 2H 3H 4C 5C 6C 9D 9H 9S QD QH QS 4H"});
+    LobbyRoads::PlayRummyOnline(*this, 2);
+    me.WaitForTurn();
+    me.Draw();
+    me.DragTo("TC", "openPile");
+    WaitToSee("declaring", 20);
+    Wait(0.3);
+    Tap("leave");
+    WaitToSee("leaveDialog > Leaving now declares your cards as they are.");
+    Shot("rummy-leave-declares");
+}
