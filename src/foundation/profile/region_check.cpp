@@ -9,7 +9,8 @@ constexpr double LongestWait = 35;
 
 }  // namespace
 
-Routine RegionCheck::WhenOpen(QObject* owner, std::function<void()> play) {
+Routine RegionCheck::WhenOpen(QObject* owner, bool forMoney, std::function<void()> play) {
+    if (!forMoney) co_return play();
     if (_state == State::Pending) {
         Loading::Show("Loading..");
         const double giveUpAt = FrameClock::RealTime() + LongestWait;
@@ -27,6 +28,6 @@ Routine RegionCheck::WhenOpen(QObject* owner, std::function<void()> play) {
             if (button != "Retry" || !owner) return;
             _state = State::Pending;
             if (_retry) _retry();
-            WhenOpen(owner, play);
+            WhenOpen(owner, true, play);
         });
 }

@@ -17,8 +17,8 @@ public:
     static void SetRetry(std::function<void()> retry) { _retry = std::move(retry); }
 
     /// Runs `play` once play for money is open: at once, after a check that is still under way, or not at all, with a
-    /// message and a way to check again.
-    static Routine WhenOpen(QObject* owner, std::function<void()> play);
+    /// message and a way to check again. Play that costs nothing needs no check.
+    static Routine WhenOpen(QObject* owner, bool forMoney, std::function<void()> play);
 
 private:
     static inline State _state = State::Pending;

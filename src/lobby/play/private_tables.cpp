@@ -108,8 +108,7 @@ void JoinOwnRoomDialog::JoinRoom() {
             StartRummy();
         }
     };
-    if (isLudo && _roomFee <= 0) return join();
-    RegionCheck::WhenOpen(this, join);
+    RegionCheck::WhenOpen(this, !isLudo || _roomFee > 0, join);
 }
 
 void JoinOwnRoomDialog::StartLudo() { Scenes::Load("Ludo"); }
@@ -129,7 +128,8 @@ void FriendsScreen::OnJoinRoomClick() {
     bool isInteger = false;
     code.toInt(&isInteger);
     if (!isInteger) return Toast::ShowError("Enter valid private code!!");
-    RegionCheck::WhenOpen(this, [this, code] {
+    // The fee of a friend's table is known only once it is joined.
+    RegionCheck::WhenOpen(this, true, [this, code] {
         GameData::PlayWithFriend(code, 2, _selectedEntryAmount);
         StartGame();
     });

@@ -41,9 +41,7 @@ void StakePicker::PlayNowClick() {
     if (!HasRow()) return;
     if (!ProfileData::Initialized) return Toast::ShowError("Some thing went wrong! Try again.");
     if (!CheckWallet()) return;
-    const auto join = [this] { _isPublicTable ? publicRoomJoin() : privateRoomJoin(); };
-    if (_fee <= 0) return join();
-    RegionCheck::WhenOpen(this, join);
+    RegionCheck::WhenOpen(this, _fee > 0, [this] { _isPublicTable ? publicRoomJoin() : privateRoomJoin(); });
 }
 
 void UIPlayOnline::onShow(bool isPublic) {
