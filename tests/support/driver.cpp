@@ -211,8 +211,7 @@ void Driver::Load(const QString& scene) {
 }
 
 void Driver::Settle() {
-    // Only a guard against a hang: on a machine that is busy enough, the sockets alone may take many seconds.
-    const QDeadlineTimer deadline(60'000);
+    const QDeadlineTimer deadline(20'000);
     do {
         if (deadline.hasExpired()) Fail("A web request did not settle");
         QCoreApplication::processEvents();
