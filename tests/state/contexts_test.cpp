@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <QQuickItem>
 #include <cstdlib>
 
@@ -10,12 +12,15 @@
 
 namespace {
 
-thread_local int allocations = 0;
+// Only the main thread's allocations count. This is not a thread_local: a program whose only thread-local data is
+// zero-filled is linked with its read-only relocations starting on an unmapped page, and then cannot start.
+const pthread_t counted = pthread_self();
+int allocations = 0;
 
 }  // namespace
 
 void* operator new(size_t size) {
-    ++allocations;
+    if (pthread_equal(pthread_self(), counted)) ++allocations;
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
 }

@@ -1,11 +1,20 @@
 #include "gauges.h"
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <ctime>
 
 namespace {
 
-thread_local int allocations = 0;
+// Only the main thread's allocations count. This is not a thread_local: a program whose only thread-local data is
+// zero-filled is linked with its read-only relocations starting on an unmapped page, and then cannot start.
+const pthread_t counted = pthread_self();
+int allocations = 0;
+
+void Count() {
+    if (pthread_equal(pthread_self(), counted)) ++allocations;
+}
 
 double CpuTime() {
     timespec time;
@@ -24,10 +33,10 @@ void* __libc_calloc(size_t count, size_t size);
 void* __libc_realloc(void* memory, size_t size);
 void* __libc_memalign(size_t alignment, size_t size);
 
-void* malloc(size_t size) noexcept { return ++allocations, __libc_malloc(size); }
-void* calloc(size_t count, size_t size) noexcept { return ++allocations, __libc_calloc(count, size); }
-void* realloc(void* memory, size_t size) noexcept { return ++allocations, __libc_realloc(memory, size); }
-void* aligned_alloc(size_t alignment, size_t size) noexcept { return ++allocations, __libc_memalign(alignment, size); }
+void* malloc(size_t size) noexcept { return Count(), __libc_malloc(size); }
+void* calloc(size_t count, size_t size) noexcept { return Count(), __libc_calloc(count, size); }
+void* realloc(void* memory, size_t size) noexcept { return Count(), __libc_realloc(memory, size); }
+void* aligned_alloc(size_t alignment, size_t size) noexcept { return Count(), __libc_memalign(alignment, size); }
 }
 #endif
 
