@@ -2,9 +2,15 @@
 
 #include <private/qquickimage_p_p.h>
 
+#include <QQuickWindow>
+#include <cmath>
+#include <unordered_set>
+
 #include "engine/prerendered_art.h"
 
 namespace {
+
+std::unordered_set<LazyImage*> images;
 
 class LazyImagePrivate : public QQuickImagePrivate {
     // The size asked for is in pixels already, so the image holds one pixel for each of them.
@@ -16,7 +22,19 @@ class LazyImagePrivate : public QQuickImagePrivate {
 
 }  // namespace
 
-LazyImage::LazyImage(QQuickItem* parent) : QQuickImage(*new LazyImagePrivate, parent) {}
+LazyImage::LazyImage(QQuickItem* parent) : QQuickImage(*new LazyImagePrivate, parent) { images.insert(this); }
+
+LazyImage::~LazyImage() { images.erase(this); }
+
+void LazyImage::FollowTransforms() {
+    for (LazyImage* image : images) {
+        // Filtering goes with the smooth flag, which the paint node follows.
+        if (image->isVisible() && QQuickItemPrivate::get(image)->paintNode &&
+            image->IsPixelForPixel() == image->smooth()) {
+            image->update();
+        }
+    }
+}
 
 void LazyImage::load() {
     _isStale = true;
@@ -33,6 +51,24 @@ void LazyImage::updatePolish() {
     const QUrl prerendered = Prerendered();
     prerendered.isEmpty() ? QQuickImage::load()
                           : loadPixmap(prerendered, LoadPixmapOptions(HandleDPR | UseProviderOptions));
+}
+
+QSGNode* LazyImage::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
+    // Set without the notice and repaint that setSmooth() would bring, since the node is being made now.
+    QQuickItemPrivate::get(this)->smooth = !IsPixelForPixel();
+    return QQuickImage::updatePaintNode(node, data);
+}
+
+bool LazyImage::IsPixelForPixel() const {
+    if (status() != Ready || !window() || mirror() || (fillMode() != Stretch && fillMode() != PreserveAspectFit)) {
+        return false;
+    }
+    const QTransform toScene = itemTransform(nullptr, nullptr);
+    if (toScene.m12() != 0 || toScene.m21() != 0 || toScene.m11() <= 0 || toScene.m22() <= 0) return false;
+    // The size asked for is rounded up to whole pixels, so the drawing may be up to one pixel larger than its place.
+    const double ratio = window()->effectiveDevicePixelRatio();
+    return std::abs(paintedWidth() * toScene.m11() * ratio - implicitWidth()) <= 1 &&
+           std::abs(paintedHeight() * toScene.m22() * ratio - implicitHeight()) <= 1;
 }
 
 QUrl LazyImage::Prerendered() const {

@@ -16,14 +16,21 @@ class LazyImage : public QQuickImage {
 
 public:
     explicit LazyImage(QQuickItem* parent = nullptr);
+    ~LazyImage() override;
+
+    /// Has each picture on show that has come to lie pixel for pixel on the screen, or left off doing so, drawn anew:
+    /// one that does is copied, and any other filtered. A scale or turn of a parent does not tell the picture itself.
+    static void FollowTransforms();
 
 protected:
     void load() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
     QUrl Prerendered() const;
+    bool IsPixelForPixel() const;
 
     bool _isStale = false;
     bool _ahead = false;

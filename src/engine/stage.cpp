@@ -12,6 +12,7 @@
 
 #include "engine/back_handler.h"
 #include "engine/frame_clock.h"
+#include "engine/lazy_image.h"
 #include "engine/lazy_panel.h"
 #include "engine/prerendered_art.h"
 #include "engine/scene_objects.h"
@@ -104,6 +105,8 @@ void Stage::Frame(double seconds) {
     if (_animationDriver->isRunning()) _animationDriver->advance();
     Lifecycle::StartEnabled();
     Lifecycle::DestroyPending();
+
+    LazyImage::FollowTransforms();
 
     if (_quitRequested) {
         Lifecycle::NotifyQuit();

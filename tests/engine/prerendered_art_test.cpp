@@ -151,3 +151,29 @@ TEST_F(Prerendered, ALargerDrawingMadeSmallerIsWhatDrawingTheSvgGivesToTheEye) {
         EXPECT_LT(difference / (drawn.width() * drawn.height() * 4), 2.0) << keepsShape;
     }
 }
+
+// Filtering a picture that lies pixel for pixel on the screen changes nothing that the eye sees, and costs the painter
+// several times what copying it does.
+TEST_F(Prerendered, APictureShownPixelForPixelIsCopiedAndOneShownLargerSmallerOrTurnedIsFiltered) {
+    QQuickItem* holder = StartWith(R"(
+        Item {
+            Picture { width: 1120 / Stage.pixelScale; height: 1600 / Stage.pixelScale; source: "qrc:/art/signin/night.svg" }
+            Picture { x: 10.3; width: 330; height: 240; source: "qrc:/art/lobby/ludo_online.svg" }
+            Picture { width: 300; height: 300; detail: 1.5; source: "qrc:/art/lobby/ludo_online.svg" }
+        })");
+    const auto filtered = [&] {
+        Frame();
+        Stage::Instance().window().grabWindow();
+        QList<bool> smooth;
+        for (QQuickItem* picture : holder->childItems()) smooth << picture->smooth();
+        return smooth;
+    };
+    const double ratio = Stage::Instance().window().devicePixelRatio();
+    EXPECT_EQ(filtered(), QList<bool>({false, false, true})) << "at a pixel ratio of " << ratio;
+    holder->setScale(0.8);
+    EXPECT_EQ(filtered(), QList<bool>({true, true, true})) << "at a pixel ratio of " << ratio;
+    holder->setScale(1);
+    EXPECT_EQ(filtered(), QList<bool>({false, false, true})) << "at a pixel ratio of " << ratio;
+    holder->childItems().at(1)->setRotation(90);
+    EXPECT_EQ(filtered(), QList<bool>({false, true, true})) << "at a pixel ratio of " << ratio;
+}
