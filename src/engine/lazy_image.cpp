@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/log.h"
 #include "engine/prerendered_art.h"
 
 namespace {
@@ -51,6 +52,16 @@ void LazyImage::updatePolish() {
     const QUrl prerendered = Prerendered();
     prerendered.isEmpty() ? QQuickImage::load()
                           : loadPixmap(prerendered, LoadPixmapOptions(HandleDPR | UseProviderOptions));
+    // What tools/art/shown_sizes.sh gathers for the build to draw.
+    const QString path = source().path();
+    if (source().scheme() == "qrc" && path.startsWith("/art/") && path.endsWith(".svg") && sourceSize().isValid() &&
+        (prerendered.isEmpty() || prerendered.path().endsWith("/fit") || prerendered.path().endsWith("/stretch"))) {
+        Log::Info(QString("Art drawn at run time: %1 %2 %3 %4")
+                      .arg(path.mid(1))
+                      .arg(sourceSize().width())
+                      .arg(sourceSize().height())
+                      .arg(fillMode() == PreserveAspectFit ? "fit" : "stretch"));
+    }
 }
 
 QSGNode* LazyImage::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {

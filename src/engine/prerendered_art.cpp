@@ -16,16 +16,16 @@
 QUrl PrerenderedArt::Find(const QUrl& svg, QSize asked, bool keepsShape) {
     if (svg.scheme() != "qrc" || !svg.path().startsWith("/art/") || !svg.path().endsWith(".svg")) return {};
     const QString name = svg.path().mid(1).chopped(4) + '/';
-    for (const bool fitted : {false, true}) {
-        if (fitted && !keepsShape) break;
-        const QString id = name + SizeName(asked, fitted);
-        if (QFile::exists(":/" + Folder + id)) return QUrl("image://prerendered/" + id);
+    for (const QString& size : {SizeName(asked), keepsShape ? SizeName(asked, true) : StretchedName(asked)}) {
+        if (QFile::exists(":/" + Folder + name + size)) return QUrl("image://prerendered/" + name + size);
     }
 
     // Else the smallest drawing that is larger, made smaller as it is read.
     QString best;
     int bestWidth = INT_MAX;
     for (const QString& drawn : QDir(":/" + Folder + name).entryList(QDir::Files)) {
+        // Out of its own shape, it would not come back to it.
+        if (drawn.endsWith("-stretch")) continue;
         const int width = drawn.section('x', 0, 0).toInt();
         const int height = drawn.section('x', 1).section('-', 0, 0).toInt();
         if (width >= asked.width() && height >= asked.height() && width < bestWidth) {
@@ -35,6 +35,18 @@ QUrl PrerenderedArt::Find(const QUrl& svg, QSize asked, bool keepsShape) {
     }
     if (best.isEmpty()) return {};
     return QUrl("image://prerendered/" + name + best + (keepsShape ? "/fit" : "/stretch"));
+}
+
+QSize PrerenderedArt::OwnSize(const QUrl& svg) {
+    static const QHash<QString, QSize> sizes = [] {
+        QHash<QString, QSize> sizes;
+        for (const QByteArray& line : QResource(":/" + OwnSizes).uncompressedData().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3) sizes.insert(QString::fromUtf8(fields[0]), {fields[1].toInt(), fields[2].toInt()});
+        }
+        return sizes;
+    }();
+    return svg.scheme() == "qrc" ? sizes.value(svg.path().mid(1)) : QSize();
 }
 
 QImage PrerenderedArt::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {

@@ -10,18 +10,24 @@
 class PrerenderedArt : public QQuickImageProvider {
 public:
     static inline const QString Folder = "prerendered/";
+    /// In the folder, a line "art/PATH.svg WIDTH HEIGHT" for every SVG of the art.
+    static inline const QString OwnSizes = Folder + "own-sizes";
     /// Device pixels per canvas pixel: the phone-shaped window on a desktop, and phones 720, 1080 and 1440 pixels wide.
     static constexpr std::array Densities = {0.625, 2.0 / 3, 1.0, 4.0 / 3};
 
     /// A size's part of the name. A picture whose shape differs a little from what was asked ends in "-fit": it
-    /// serves only a Picture that keeps its shape.
+    /// serves only a Picture that keeps its shape. One drawn to a shape other than its own ends in "-stretch", and
+    /// serves only a Picture that does not.
     static QString SizeName(QSize asked, bool fitted = false) {
         return QString("%1x%2%3").arg(asked.width()).arg(asked.height()).arg(fitted ? "-fit" : "");
     }
+    static QString StretchedName(QSize asked) { return SizeName(asked) + "-stretch"; }
 
     /// The address of what was drawn for an SVG in the resources at the size asked for, or else of a larger drawing
     /// that is made smaller as it is read, or an empty one.
     static QUrl Find(const QUrl& svg, QSize asked, bool keepsShape);
+    /// The size that an SVG of the art is drawn at by itself, or an empty size for any other picture.
+    static QSize OwnSize(const QUrl& svg);
 
     PrerenderedArt() : QQuickImageProvider(Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;

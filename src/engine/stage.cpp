@@ -176,6 +176,14 @@ void Stage::ChangeScene() {
 #endif
 }
 
+QSize Stage::fittedSize(const QUrl& art, QSize box) {
+    const QSize own = PrerenderedArt::OwnSize(art);
+    if (box.isEmpty() || own.isEmpty()) return box;
+    const double scale = std::min(double(box.width()) / own.width(), double(box.height()) / own.height());
+    const auto side = [scale](int own, int most) { return std::min(most, int(std::ceil(own * scale - 1e-9))); };
+    return {side(own.width(), box.width()), side(own.height(), box.height())};
+}
+
 void Stage::SetCanvasMatch(double match) {
     _canvasMatch = match;
     FitCanvas();

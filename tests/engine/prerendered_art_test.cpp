@@ -64,6 +64,12 @@ TEST_F(Prerendered, OnlyAnSvgOfTheResourcesAtASizeThatWasDrawnIsFound) {
     EXPECT_TRUE(PrerenderedArt::Find(QUrl("file:///art/signin/night.svg"), {1120, 1600}, true).isEmpty());
     EXPECT_TRUE(PrerenderedArt::Find(QUrl("qrc:/art/icons/play.svg"), {64, 64}, true).isEmpty());
     EXPECT_TRUE(Read(QUrl("image://prerendered/art/signin/night/1x1")).isNull());
+
+    // A size that a screen asks for, out of the art's own shape: only a picture that stretches takes it.
+    const QUrl beams("qrc:/art/lobby/beams.svg");
+    EXPECT_EQ(PrerenderedArt::Find(beams, {573, 545}, false).toString(),
+              "image://prerendered/art/lobby/beams/573x545-stretch");
+    EXPECT_EQ(PrerenderedArt::Find(beams, {573, 545}, true).toString(), "image://prerendered/art/lobby/beams/632x632/fit");
 }
 
 // Also run at a phone's pixel ratios, where the window has more pixels than coordinates.
@@ -86,13 +92,10 @@ TEST_F(Prerendered, APictureHoldsThePixelsThatItCoversAndReadsWhatWasDrawnAtThat
         const QQuickPixmap& pixmap = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix;
         return QString("%1 at %2x%3").arg(pixmap.url().toString()).arg(pixmap.width()).arg(pixmap.height());
     };
-    // The drawing is 1120 by 1600, so a square shows it as high as the square.
+    // The drawing is 1120 by 1600, so a square shows it as high as the square, and no wider than the drawing's shape.
     const auto fitted = [](double side) {
-        QQuickImageProviderOptions fit;
-        fit.setPreserveAspectRatioFit(true);
         const int pixels = std::ceil(side * Stage::Instance().pixelScale());
-        const QSize size = QQuickImageProviderWithOptions::loadSize({1120, 1600}, {pixels, pixels}, "svg", fit, 1);
-        return QString("%1x%2").arg(size.width()).arg(size.height());
+        return QString("%1x%2").arg(std::ceil(pixels * 1120.0 / 1600)).arg(pixels);
     };
     const double ratio = Stage::Instance().window().devicePixelRatio();
     EXPECT_EQ(loaded(0), QString("image://prerendered/art/signin/night/1120x1600 at 1120x1600"))
@@ -100,7 +103,10 @@ TEST_F(Prerendered, APictureHoldsThePixelsThatItCoversAndReadsWhatWasDrawnAtThat
     EXPECT_THAT(loaded(1).toStdString(),
                 testing::MatchesRegex("image://prerendered/art/signin/night/.*/fit at " + fitted(500).toStdString()))
         << "at a pixel ratio of " << ratio;
-    EXPECT_EQ(loaded(2), "qrc:/art/signin/night.svg at " + fitted(3000)) << "at a pixel ratio of " << ratio;
+    // Larger than the largest drawing at ratios 2 and 3, and drawn from the SVG there.
+    EXPECT_EQ(loaded(2), (ratio == 1 ? "image://prerendered/art/signin/night/1120x1600/fit at "
+                                     : "qrc:/art/signin/night.svg at ") +
+                             fitted(3000)) << "at a pixel ratio of " << ratio;
     EXPECT_EQ(loaded(3), QString("qrc:/art/signin/night.svg at 1120x1600")) << "at a pixel ratio of " << ratio;
 }
 
@@ -147,8 +153,9 @@ TEST_F(Prerendered, ALargerDrawingMadeSmallerIsWhatDrawingTheSvgGivesToTheEye) {
                               std::abs(a.blue() - b.blue()) + std::abs(a.alpha() - b.alpha());
             }
         }
-        // Edges soften a little; a shift or a wrong size would differ by far more.
-        EXPECT_LT(difference / (drawn.width() * drawn.height() * 4), 2.0) << keepsShape;
+        // Edges soften a little, the more so when the drawing is only a little larger; the drawing itself shifted by a
+        // pixel differs by over 4, and a wrong size by more.
+        EXPECT_LT(difference / (drawn.width() * drawn.height() * 4), 3.0) << keepsShape;
     }
 }
 

@@ -2,13 +2,16 @@
 // the canvas, in the densities of the phone-shaped window and of phones 720, 1080 and 1440 pixels wide. The game then
 // reads these in place of drawing the SVG at every start and scene change.
 //
-// usage: zerinth-prerender OUTPUT ROOT... where each ROOT holds art/**/*.svg. A picture becomes
+// usage: zerinth-prerender OUTPUT SIZES ROOT... where each ROOT holds art/**/*.svg, and SIZES lists the other sizes that
+// the screens ask for (tools/art/shown_sizes.sh makes it). A picture becomes
 // OUTPUT/prerendered/art/PATH/WIDTHxHEIGHT, named by the size that was asked for, and holds the raw premultiplied
-// pixels after a header of width and height: exactly what drawing the SVG at run time would give.
+// pixels after a header of width and height: exactly what drawing the SVG at run time would give. The own size of
+// every SVG, large or small, goes in a list beside them.
 
 #include <private/qquickpixmapcache_p.h>
 
 #include <QDirIterator>
+#include <QMultiHash>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -32,46 +35,80 @@ bool Write(const QImage& image, const QString& path) {
     return file.error() == QFile::NoError;
 }
 
+/// Draws an SVG for a Picture that asks for this size, under the name that the game looks for.
+bool Draw(const QString& svg, QSize own, QSize asked, bool keepsShape, const QString& folder) {
+    QQuickImageProviderOptions fit;
+    fit.setPreserveAspectRatioFit(true);
+    const QSize fitted = QQuickImageProviderWithOptions::loadSize(own, asked, "svg", fit, 1);
+    const QSize drawn = keepsShape ? fitted : asked;
+    QImageReader reader(svg, "svg");
+    reader.setScaledSize(drawn);
+    const QImage image = reader.read();
+    const QString name = keepsShape        ? PrerenderedArt::SizeName(asked, drawn != asked)
+                         : fitted == asked ? PrerenderedArt::SizeName(asked)
+                                           : PrerenderedArt::StretchedName(asked);
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || !Write(image, folder + '/' + name)) {
+        fprintf(stderr, "Could not draw %s\n", qPrintable(svg));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 3) {
-        fprintf(stderr, "usage: zerinth-prerender OUTPUT ROOT...\n");
+    if (arguments.size() < 4) {
+        fprintf(stderr, "usage: zerinth-prerender OUTPUT SIZES ROOT...\n");
         return 2;
     }
     QDir output(arguments[1]);
     output.removeRecursively();
-    output.mkpath(".");
+    output.mkpath(PrerenderedArt::Folder);
 
-    QQuickImageProviderOptions fit;
-    fit.setPreserveAspectRatioFit(true);
-    for (const QString& root : arguments.mid(2)) {
+    // The sizes that screens ask for besides the art's own: lines of "art/PATH.svg WIDTH HEIGHT fit|stretch".
+    QMultiHash<QString, std::pair<QSize, bool>> shown;
+    QFile sizes(arguments[2]);
+    if (!sizes.open(QIODevice::ReadOnly)) {
+        fprintf(stderr, "Cannot read %s\n", qPrintable(arguments[2]));
+        return 1;
+    }
+    for (const QByteArray& line : sizes.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 4) {
+            shown.insert(fields[0], {{fields[1].toInt(), fields[2].toInt()}, fields[3] == "fit"});
+        }
+    }
+
+    QFile ownSizes(output.filePath(PrerenderedArt::OwnSizes));
+    if (!ownSizes.open(QIODevice::WriteOnly)) return 1;
+    for (const QString& root : arguments.mid(3)) {
         const QDir base(root);
         for (QDirIterator files(root + "/art", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
              files.hasNext();) {
             const QString svg = files.next();
+            const QString path = base.relativeFilePath(svg);
             const QSize own = QSvgRenderer(svg).defaultSize();
-            if (own.width() * own.height() < SmallestArea) continue;
-            const QString folder = output.filePath(PrerenderedArt::Folder + base.relativeFilePath(svg).chopped(4));
-            output.mkpath(folder);
-            for (const double density : PrerenderedArt::Densities) {
-                // As a Picture asks: rounded up, in both directions.
-                const QSize asked(std::ceil(own.width() * density), std::ceil(own.height() * density));
-                const QSize drawn = QQuickImageProviderWithOptions::loadSize(own, asked, "svg", fit, 1);
-                QImageReader reader(svg, "svg");
-                reader.setScaledSize(drawn);
-                const QImage image = reader.read();
-                const QString name = PrerenderedArt::SizeName(asked, drawn != asked);
-                if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
-                    !Write(image, folder + '/' + name)) {
-                    fprintf(stderr, "Could not draw %s\n", qPrintable(svg));
-                    return 1;
+            ownSizes.write(QString("%1 %2 %3\n").arg(path).arg(own.width()).arg(own.height()).toUtf8());
+
+            const QString folder = output.filePath(PrerenderedArt::Folder + path.chopped(4));
+            QList<std::pair<QSize, bool>> wanted;
+            if (own.width() * own.height() >= SmallestArea) {
+                // As a Picture at the art's own size asks: rounded up, in both directions.
+                for (const double density : PrerenderedArt::Densities) {
+                    wanted.append({{int(std::ceil(own.width() * density)), int(std::ceil(own.height() * density))}, true});
                 }
+            }
+            for (const auto& size : shown.values(path)) {
+                if (size.first.width() * size.first.height() >= SmallestArea) wanted.append(size);
+            }
+            if (!wanted.isEmpty()) output.mkpath(folder);
+            for (const auto& [asked, keepsShape] : wanted) {
+                if (!Draw(svg, own, asked, keepsShape, folder)) return 1;
             }
         }
     }
-    return 0;
+    return ownSizes.error() == QFile::NoError ? 0 : 1;
 }

@@ -7,6 +7,9 @@ LazyImage {
     property real detail: 1
 
     fillMode: Image.PreserveAspectFit
-    sourceSize: Qt.size(Math.max(1, Math.ceil(width * Stage.pixelScale * detail)),
-                        Math.max(1, Math.ceil(height * Stage.pixelScale * detail)))
+    sourceSize: {
+        const box = Qt.size(Math.max(1, Math.ceil(width * Stage.pixelScale * detail)),
+                            Math.max(1, Math.ceil(height * Stage.pixelScale * detail)))
+        return fillMode === Image.PreserveAspectFit ? Stage.fittedSize(source, box) : box
+    }
 }

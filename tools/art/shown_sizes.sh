@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Lists the larger sizes at which the screens show art that the build did not draw ahead of time, at the window that the
+# benchmark measures and on phones 720, 1080 and 1440 pixels wide, into assets/shown-sizes.txt. Run it after a change
+# of layout; what is missing is still drawn, only at run time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tools/setup.sh"
+build default zerinth-tour
+list=$root/assets/shown-sizes.txt
+gathered=$(mktemp -d)
+trap 'rm -rf "$gathered"' EXIT
+run() {  # NAME WINDOW RATIO
+    ZERINTH_SIZE=$2 QT_SCALE_FACTOR=$3 QT_LOGGING_RULES="zerinth.info=true" ZERINTH_LOG=1 \
+        "$build_dir/bin/zerinth-tour" --gtest_brief=1 "$gathered/$1" >"$gathered/$1.log" 2>&1 || true
+}
+run desktop 675x1200 1 &
+run phone720 360x780 2 &
+run phone1080 360x780 3 &
+run phone1440 360x780 4 &
+wait
+{ cat "$list" 2>/dev/null || true; sed -n 's/.*Art drawn at run time: //p' "$gathered"/*.log; } | awk '$2 * $3 >= 60000' | sort -u >"$list.new"
+mv "$list.new" "$list"
+echo "$(wc -l <"$list") sizes in $list"
