@@ -75,4 +75,10 @@ App::App(const Options& options)
 
     Instantiate(persistent, _stage.persistentLayer());
     Scenes::Load(0);
+
+    // While the sign-in screen waits for the player, the loader's thread compiles the lobby that comes after it.
+    QObject::connect(
+        &_stage.window(), &QQuickWindow::frameSwapped, &_stage,
+        [this] { new QQmlComponent(&_stage.engine(), SceneList().at(1).file, QQmlComponent::Asynchronous, &_stage.engine()); },
+        Qt::SingleShotConnection);
 }
