@@ -78,7 +78,6 @@ App::App(const Options& options)
 
     // While the sign-in screen waits for the player, the loader's thread compiles the lobby that comes after it.
     QObject::connect(
-        &_stage.window(), &QQuickWindow::frameSwapped, &_stage,
-        [this] { new QQmlComponent(&_stage.engine(), SceneList().at(1).file, QQmlComponent::Asynchronous, &_stage.engine()); },
+        &_stage.window(), &QQuickWindow::frameSwapped, &_stage, [] { Scenes::Prepare("Dashboard"); },
         Qt::SingleShotConnection);
 }

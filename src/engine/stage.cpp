@@ -239,6 +239,14 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
 
 void Scenes::Load(const QString& name) { Stage::Instance().LoadScene(name); }
 
+void Scenes::Prepare(const QString& name) {
+    const auto scene = std::ranges::find(instance->_scenes, name, &SceneInfo::name);
+    QQmlComponent*& component = instance->_prepared[name];
+    if (scene == instance->_scenes.end() || component) return;
+    component = new QQmlComponent(instance->_engine.get(), scene->file, QQmlComponent::Asynchronous,
+                                  instance->_engine.get());
+}
+
 void Scenes::Load(int position) {
     if (position < 0 || position >= instance->_scenes.size()) {
         qWarning() << "The scene list has no such scene";

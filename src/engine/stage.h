@@ -19,6 +19,8 @@ namespace Scenes {
 
 void Load(const QString& name);
 void Load(int position);
+/// Has the loader's thread compile a scene that is likely to come next, so that loading it takes less.
+void Prepare(const QString& name);
 QString ActiveName();
 /// -1 before the first scene.
 int ActivePosition();
@@ -89,6 +91,7 @@ protected:
 
 private:
     friend void Scenes::Load(int);
+    friend void Scenes::Prepare(const QString&);
     friend QString Scenes::ActiveName();
     friend int Scenes::ActivePosition();
     class AnimationDriver;
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<QQuickWindow> _window;
     QHash<QUrl, QQmlComponent*> _templates;
+    QHash<QString, QQmlComponent*> _prepared;
     QQuickItem* _canvas;
     QQuickItem* _persistentLayer;
     QPointer<QQuickItem> _scene;

@@ -45,6 +45,7 @@ void StakePicker::PlayNowClick() {
 }
 
 void UIPlayOnline::onShow(bool isPublic) {
+    Scenes::Prepare("Ludo");
     StakePicker::onShow(isPublic);
     SetOn(blueToggle, true);
     GameData::SelectedColor = Ludo::Data::Color::Blue;
@@ -144,6 +145,7 @@ void UIPlayOnline::privateRoomJoin() {
 void UIPlayOnline::StartLudo() { Scenes::Load("Ludo"); }
 
 void RummyPlayOnline::onShow(bool isPublic) {
+    Scenes::Prepare("Rummy");
     StakePicker::onShow(isPublic);
     lstOfCreateRoomDetail.clear();
     for (int pointValue = 1; pointValue <= 10; ++pointValue) lstOfCreateRoomDetail.push_back({.room_fee = pointValue});
