@@ -1,6 +1,8 @@
 #include "foundation/kit/network_raw_image.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <QImageReader>
 #include <QPainter>
 
 #include "engine/log.h"
@@ -29,15 +31,35 @@ void NetworkRawImage::Show(const QImage& texture) {
     update();
 }
 
-void NetworkRawImage::paint(QPainter* painter) {
-    QImage picture = _texture;
-    if (picture.isNull() && !_placeholder.isEmpty()) picture.load(':' + _placeholder.path());
-    if (picture.isNull()) return;
+namespace {
 
+/// A picture made to cover this many pixels, keeping its shape. A placeholder is drawn once for each size.
+QImage Covering(const QImage& texture, const QUrl& placeholder, QSize pixels) {
+    if (!texture.isNull()) return texture.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    if (placeholder.isEmpty()) return {};
+    static QHash<QString, QImage> drawn;
+    const QString key = QString("%1 %2x%3").arg(placeholder.path()).arg(pixels.width()).arg(pixels.height());
+    if (const auto found = drawn.constFind(key); found != drawn.cend()) return *found;
+    QImageReader reader(':' + placeholder.path());
+    reader.setScaledSize(reader.size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
+    return drawn[key] = reader.read();
+}
+
+}  // namespace
+
+void NetworkRawImage::paint(QPainter* painter) {
     const double density = painter->deviceTransform().m11();
-    picture = picture.scaled((size() * density).toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QSizeF excess = QSizeF(picture.size()) / density - size();
-    QBrush brush(picture);
+    const QSize pixels = (size() * density).toSize();
+    if (pixels.isEmpty()) return;
+    // Drawn again only when the picture or its size changes, and not at every paint.
+    if (_covering.size().isEmpty() || _coveringFor != std::tuple(_texture.cacheKey(), pixels, _placeholder)) {
+        _covering = Covering(_texture, _placeholder, pixels);
+        _coveringFor = {_texture.cacheKey(), pixels, _placeholder};
+    }
+    if (_covering.isNull()) return;
+
+    const QSizeF excess = QSizeF(_covering.size()) / density - size();
+    QBrush brush(_covering);
     brush.setTransform(
         QTransform::fromTranslate(-excess.width() / 2, -excess.height() / 2).scale(1 / density, 1 / density));
     painter->setRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QQuickPaintedItem>
+#include <QUrl>
+#include <tuple>
 
 /// An image whose picture comes from a web address, or from code. It fills its bounds, cropping what stands out.
 class NetworkRawImage : public QQuickPaintedItem {
@@ -28,5 +30,8 @@ private:
     double _radius = 0;
     QUrl _placeholder;
     QImage _texture;
+    /// What is painted: the texture or the placeholder, made to cover the item's pixels.
+    QImage _covering;
+    std::tuple<qint64, QSize, QUrl> _coveringFor;
     std::unique_ptr<QObject> _downloads = std::make_unique<QObject>();
 };
