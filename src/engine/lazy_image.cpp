@@ -37,6 +37,21 @@ void LazyImage::FollowTransforms() {
     }
 }
 
+void LazyImage::ReadAheadOfPolish() {
+    PrerenderedArt::ForgetReadAhead();
+    QList<std::pair<QString, QSize>> wanted;
+    for (LazyImage* image : images) {
+        if (!image->_isStale || (!image->isVisible() && !image->_ahead) || image->asynchronous()) continue;
+        const QUrl prerendered = image->Prerendered();
+        if (prerendered.isEmpty()) continue;
+        const auto* d = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image));
+        // What another picture of the same size has made already is taken from Qt's own store.
+        if (QQuickPixmap::isCached(prerendered, {}, image->sourceSize(), d->currentFrame, d->providerOptions)) continue;
+        wanted.append({prerendered.path().mid(1), image->sourceSize()});
+    }
+    if (!wanted.isEmpty()) PrerenderedArt::ReadAhead(wanted);
+}
+
 void LazyImage::load() {
     _isStale = true;
     polish();

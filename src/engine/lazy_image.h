@@ -21,6 +21,9 @@ public:
     /// Has each picture on show that has come to lie pixel for pixel on the screen, or left off doing so, drawn anew:
     /// one that does is copied, and any other filtered. A scale or turn of a parent does not tell the picture itself.
     static void FollowTransforms();
+    /// Reads on worker threads, all at once, the drawings that the pictures to be shown next will take in the polish
+    /// that follows, in place of one after another in it. The next call lets go of what was not taken.
+    static void ReadAheadOfPolish();
 
 protected:
     void load() override;

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFuture>
+#include <QMutex>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QResource>
 #include <algorithm>
 
@@ -49,7 +52,42 @@ QSize PrerenderedArt::OwnSize(const QUrl& svg) {
     return svg.scheme() == "qrc" ? sizes.value(svg.path().mid(1)) : QSize();
 }
 
+namespace {
+
+QMutex readingAhead;
+QHash<QString, QFuture<QImage>> readAhead;
+
+QString AheadKey(const QString& id, QSize requestedSize) {
+    return QString("%1 %2x%3").arg(id).arg(requestedSize.width()).arg(requestedSize.height());
+}
+
+}  // namespace
+
+void PrerenderedArt::ReadAhead(const QList<std::pair<QString, QSize>>& wanted) {
+    const QMutexLocker lock(&readingAhead);
+    for (const auto& [id, requestedSize] : wanted) {
+        QFuture<QImage>& future = readAhead[AheadKey(id, requestedSize)];
+        if (!future.isValid()) future = QtConcurrent::run([id, requestedSize] { return Produce(id, requestedSize); });
+    }
+}
+
+void PrerenderedArt::ForgetReadAhead() {
+    const QMutexLocker lock(&readingAhead);
+    readAhead.clear();
+}
+
 QImage PrerenderedArt::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    QFuture<QImage> ahead;
+    {
+        const QMutexLocker lock(&readingAhead);
+        ahead = readAhead.take(AheadKey(id, requestedSize));
+    }
+    const QImage image = ahead.isValid() ? ahead.result() : Produce(id, requestedSize);
+    if (size) *size = image.size();
+    return image;
+}
+
+QImage PrerenderedArt::Produce(const QString& id, QSize requestedSize) {
     const QString scaling = id.section('/', -1);
     const bool scaled = scaling == "fit" || scaling == "stretch";
     QImage image = Read(scaled ? id.section('/', 0, -2) : id);
@@ -62,7 +100,6 @@ QImage PrerenderedArt::requestImage(const QString& id, QSize* size, const QSize&
             image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
     }
-    if (size) *size = image.size();
     return image;
 }
 

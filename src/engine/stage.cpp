@@ -117,6 +117,7 @@ void Stage::Frame(double seconds) {
     } else if (_nextPosition >= 0) {
         ChangeScene();
     }
+    if (!_quitting) LazyImage::ReadAheadOfPolish();
 }
 
 void Stage::RunInRealTime() {
