@@ -49,6 +49,13 @@ Stage::Stage(QList<SceneInfo> scenes, QSize portraitSize, QSize landscapeSize)
       _engine(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!instance);
     instance = this;
+#ifdef __GLIBC__
+    // Pictures are read on worker threads: without this each would keep a heap of its own that holds on to what their
+    // pictures leave behind, and once a picture is freed malloc would keep the next ones in its heap instead of mapping
+    // each by itself.
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     _animationDriver->install();
     _engine->addImportPath(":/");
     _engine->addImageProvider("prerendered", new PrerenderedArt);
