@@ -55,6 +55,16 @@ TEST_F(Timing, NothingRunsForAnOwnerThatIsGone) {
     EXPECT_EQ(seconds["gone"].use_count(), 1) << "the routine's frame must be freed";
 }
 
+TEST_F(Timing, AWebRequestOnItsWayReachesTheServerBeforeATestStopsIt) {
+    QQuickItem* owner = StartWith("Item {}");
+    std::optional<Http::Response> answer;
+    Http::Get(owner, {server->Url("/probe")}, [&](const Http::Response& response) { answer = response; });
+    StopServer();
+    Frame();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->Succeeded()) << answer->error.toStdString();
+}
+
 TEST_F(Timing, RoutinesNestStopAndFollowTheTimeScale) {
     QQuickItem* owner = StartWith("Item {}");
     const auto nested = std::make_shared<int>(), stopped = std::make_shared<int>();

@@ -287,7 +287,7 @@ private:
         Note(QString("fault %1 for %2 s").arg(fault).arg(_repairAt - FrameClock::RealTime()));
         switch (fault) {
             case 0:
-                server.reset();
+                StopServer();
                 _repair = [this] { StartServer(); };
                 return;
             case 1:

@@ -13,7 +13,7 @@ protected:
     void LoseTheServerAndExpect(const Server::Wallets& wallets) {
         ASSERT_GT(server->store.ledger.Check().openPots, 0);
         ASSERT_LT(OwnAccount().wallets.Total(), wallets.Total());
-        server.reset();
+        StopServer();
         WaitToSee("noInternet");
         Wait(3, 0.25);
         RestartServer();

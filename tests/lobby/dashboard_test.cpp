@@ -145,7 +145,7 @@ TEST_F(Dashboard, ABrokenLineCoversTheLobbyUntilItResumesOrEndsInSignIn) {
     WaitFor([&] { return !Sees("noInternet"); }, 30);
     EXPECT_EQ(Scenes::ActiveName(), "Dashboard");
 
-    server.reset();
+    StopServer();
     WaitToSee("noInternet");
     WaitFor([] { return Scenes::ActiveName() == "Login"; }, 120, 0.5);
 }

@@ -135,7 +135,7 @@ TEST_F(Road, EveryFaultOfAServerEndsInAToastAndTheSameGuestCanTryAgain) {
 }
 
 TEST_F(Road, WithTheServerDownTheScreenSaysSoUntilItIsBack) {
-    server.reset();
+    StopServer();
     Start();
     TapGuest();
     ExpectFailure("Invalid OTP");
@@ -148,7 +148,7 @@ TEST_F(Road, WithTheServerDownTheScreenSaysSoUntilItIsBack) {
 
 TEST_F(Road, AServerThatIsDownComesBackOnItsOwnPortsThoughOthersWantedThem) {
     const Server::Settings settings = server->settings;
-    server.reset();
+    StopServer();
     // Another test's server, or a connection of another program, may be given a port that is free.
     std::list<QTcpServer> others;
     for (const quint16 port : {settings.gamePort, settings.httpPort}) {
@@ -197,7 +197,7 @@ TEST_F(Road, OnceTheServerIsBackThePlayerGoesOnWithoutATap) {
     // The probe's own retries cover the first outage, but not the second.
     for (const double outage : {50.0, 150.0}) {
         SCOPED_TRACE(outage);
-        server.reset();
+        StopServer();
         WaitForScene("Login", 40);
         WaitToSee("status");
         EXPECT_EQ(TextOf("status"), "No internet connection!!\n");

@@ -133,9 +133,15 @@ Driver::~Driver() {
     qInstallMessageHandler(nullptr);
 }
 
-void Driver::RestartServer() {
+void Driver::StopServer() {
+    // Qt drops a request whose connection is reset as it is written, which leaves it to a time-out that frames bring.
+    Settle();
     if (server) _serverSettings = server->settings;
     server.reset();
+}
+
+void Driver::RestartServer() {
+    StopServer();
     server = std::make_unique<Server::LocalServer>(_ports.Listening(_serverSettings));
     if (!server->IsRunning()) throw std::runtime_error("The local server did not start");
     server->clock.Random().seed(GameRandom().generate());

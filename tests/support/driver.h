@@ -33,6 +33,8 @@ public:
     void Start();
     /// Starts the game in an empty scene, and gives the item of this QML text in it.
     QQuickItem* StartWith(const QString& qml);
+    /// Kills the server once the web requests on their way have reached it or been refused.
+    void StopServer();
     /// Kills the server if it runs, and starts it again on the same data and ports, which nothing else takes meanwhile.
     void RestartServer();
     /// Starts the game, signs in through the guest button, and waits until the lobby has the profile. The server, not
@@ -108,7 +110,7 @@ public:
     QTemporaryDir folder;
     /// The name of the preferences file in `folder`: another one is another profile, as if of another person.
     QString profile = "preferences";
-    /// Reset it to kill the server.
+    /// Killed with StopServer.
     std::unique_ptr<Server::LocalServer> server;
     std::shared_ptr<FakeDevice> device;
     /// Everything logged so far, at every level.

@@ -70,7 +70,7 @@ TEST_F(Tour, SignInGates) {
 }
 
 TEST_F(Tour, SignInOfflineAndDesktopScreens) {
-    server.reset();
+    StopServer();
     Start();
     WaitToSee("status > No internet connection!!\n");
     Shot("signin-offline");
