@@ -12,7 +12,7 @@ namespace {
 const pthread_t counted = pthread_self();
 int allocations = 0;
 
-void Count() {
+[[maybe_unused]] void Count() {
     if (pthread_equal(pthread_self(), counted)) ++allocations;
 }
 
