@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QEventLoop>
 #include <QHttpMultiPart>
@@ -52,8 +53,19 @@ protected:
         clients.clear();
         network.clearConnectionCache();
         server.reset();
-        server.emplace(ports.Listening(settings));
-        ASSERT_TRUE(server->IsRunning());
+        const Settings listening = ports.Listening(settings);
+        server.emplace(listening);
+        ASSERT_TRUE(server->IsRunning()) << "database open: " << server->store.database.IsOpen() << ", HTTP port "
+                                         << server->settings.httpPort << " on " << Descriptor(listening.httpSocket)
+                                         << ", game port " << server->settings.gamePort << " on "
+                                         << Descriptor(listening.gameSocket);
+    }
+
+    /// What a descriptor of this process is now, such as "socket:[1234]" or a file's path.
+    static std::string Descriptor(qintptr descriptor) {
+        char target[256] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+        return ::readlink(link.c_str(), target, sizeof target - 1) < 0 ? "nothing" : target;
     }
 
     QNetworkRequest To(const QString& path, const QString& token = {}, const char* contentType = nullptr) {
