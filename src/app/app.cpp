@@ -68,9 +68,8 @@ App::App(const Options& options)
 
     // The loader's thread compiles what the first frame shows while this one reads the fonts that it is written in.
     const QUrl persistent("qrc:/Zerinth/App/Persistent.qml");
-    for (const QUrl& file : {persistent, SceneList().first().file}) {
-        new QQmlComponent(&_stage.engine(), file, QQmlComponent::Asynchronous, &_stage.engine());
-    }
+    new QQmlComponent(&_stage.engine(), persistent, QQmlComponent::Asynchronous, &_stage.engine());
+    Scenes::Prepare(SceneList().first().name);
     QFontDatabase::families();
 
     Instantiate(persistent, _stage.persistentLayer());

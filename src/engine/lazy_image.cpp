@@ -68,11 +68,10 @@ void LazyImage::updatePolish() {
     prerendered.isEmpty() ? QQuickImage::load()
                           : loadPixmap(prerendered, LoadPixmapOptions(HandleDPR | UseProviderOptions));
     // What tools/art/shown_sizes.sh gathers for the build to draw.
-    const QString path = source().path();
-    if (source().scheme() == "qrc" && path.startsWith("/art/") && path.endsWith(".svg") && sourceSize().isValid() &&
-        (prerendered.isEmpty() || prerendered.path().endsWith("/fit") || prerendered.path().endsWith("/stretch"))) {
+    if (PrerenderedArt::IsArt(source()) && sourceSize().isValid() &&
+        (prerendered.isEmpty() || PrerenderedArt::IsMadeSmaller(prerendered))) {
         Log::Info(QString("Art drawn at run time: %1 %2 %3 %4")
-                      .arg(path.mid(1))
+                      .arg(source().path().mid(1))
                       .arg(sourceSize().width())
                       .arg(sourceSize().height())
                       .arg(fillMode() == PreserveAspectFit ? "fit" : "stretch"));

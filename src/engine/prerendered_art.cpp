@@ -17,7 +17,7 @@
 #endif
 
 QUrl PrerenderedArt::Find(const QUrl& svg, QSize asked, bool keepsShape) {
-    if (svg.scheme() != "qrc" || !svg.path().startsWith("/art/") || !svg.path().endsWith(".svg")) return {};
+    if (!IsArt(svg)) return {};
     const QString name = svg.path().mid(1).chopped(4) + '/';
     for (const QString& size : {SizeName(asked), keepsShape ? SizeName(asked, true) : StretchedName(asked)}) {
         if (QFile::exists(":/" + Folder + name + size)) return QUrl("image://prerendered/" + name + size);
@@ -49,7 +49,7 @@ QSize PrerenderedArt::OwnSize(const QUrl& svg) {
         }
         return sizes;
     }();
-    return svg.scheme() == "qrc" ? sizes.value(svg.path().mid(1)) : QSize();
+    return IsArt(svg) ? sizes.value(svg.path().mid(1)) : QSize();
 }
 
 namespace {

@@ -23,6 +23,15 @@ public:
     }
     static QString StretchedName(QSize asked) { return SizeName(asked) + "-stretch"; }
 
+    /// Whether a picture's address is an SVG of the art in the resources, which the build may have drawn.
+    static bool IsArt(const QUrl& picture) {
+        return picture.scheme() == "qrc" && picture.path().startsWith("/art/") && picture.path().endsWith(".svg");
+    }
+    /// Whether an address that Find gave is of a larger drawing, made smaller as it is read.
+    static bool IsMadeSmaller(const QUrl& found) {
+        return found.path().endsWith("/fit") || found.path().endsWith("/stretch");
+    }
+
     /// The address of what was drawn for an SVG in the resources at the size asked for, or else of a larger drawing
     /// that is made smaller as it is read, or an empty one.
     static QUrl Find(const QUrl& svg, QSize asked, bool keepsShape);
