@@ -3,7 +3,7 @@ import Zerinth.Foundation
 import Zerinth.Lobby
 
 // The main wallet, for the title bar of a page that pays into it or spends from it.
-Rectangle {
+RoundedRect {
     readonly property alias coin: coin
 
     objectName: "cash"

@@ -85,7 +85,7 @@ Scene {
             id: onlineBar
             width: parent.width
 
-            Rectangle {
+            RoundedRect {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 8
                 width: 420
@@ -98,7 +98,7 @@ Scene {
                 Label { id: pot; objectName: "pot"; anchors { fill: parent; leftMargin: 120; rightMargin: 36 } text: "₹0"; size: Theme.heading; color: Theme.gold; heavy: true; centered: true; fit: true }
             }
             SignalBars { x: parent.width - Theme.touch - width - 24; y: 24; height: 76 }
-            Rectangle {
+            RoundedRect {
                 y: 146
                 width: parent.width
                 height: 60

@@ -12,7 +12,7 @@ Rectangle {
 
     BackHandler {}
     Blocker {}
-    Rectangle {
+    RoundedRect {
         anchors.centerIn: parent
         width: 820
         height: content.height + 120

@@ -3,10 +3,10 @@ import Zerinth.Foundation
 import Zerinth.Network
 
 // Four bars that follow the lag to the game server. It scales with its height.
-Rectangle {
+RoundedRect {
     id: widget
 
-    component Bar: Rectangle {
+    component Bar: RoundedRect {
         required property int step
         readonly property real unit: parent.height / 100
 

@@ -13,7 +13,7 @@ Scene {
         cards: Cards {}
         configs: RummyConfigs {
             card: HandCard {}
-            dummyCard: Rectangle {
+            dummyCard: RoundedRect {
                 objectName: "placeholder"
                 z: 1
                 radius: 14

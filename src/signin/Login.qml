@@ -42,7 +42,7 @@ Scene {
 
     TitleArt { width: parent.width; height: card.y }
 
-    Rectangle {
+    RoundedRect {
         id: card
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: -6; bottomMargin: -radius }
         height: column.y + column.height + 20 + radius
@@ -143,7 +143,7 @@ Scene {
     }
 
     // Under the line that says the device is offline, which matters more.
-    Rectangle {
+    RoundedRect {
         id: reconnecting
         objectName: "reconnecting"
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: card.top }
@@ -162,7 +162,7 @@ Scene {
             Label { anchors.verticalCenter: parent.verticalCenter; key: "Reconnecting.."; size: Theme.small }
         }
     }
-    Rectangle {
+    RoundedRect {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: card.top }
         visible: status.text !== ""
         width: 620

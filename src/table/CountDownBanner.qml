@@ -20,7 +20,7 @@ Item {
         radius: 56
 
         PopupAnimation {}
-        Rectangle {
+        RoundedRect {
             id: badge
             x: 14
             anchors.verticalCenter: parent.verticalCenter

@@ -53,7 +53,7 @@ Page {
             width: grid.cellWidth
             height: grid.cellHeight
             background: Item {
-                Rectangle {
+                RoundedRect {
                     id: frame
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
                     width: parent.width - 24

@@ -29,7 +29,7 @@ Page {
 
         Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 480; height: 300; source: "qrc:/art/account/friends.svg" }
         Label { width: parent.width; key: "Friends who sign up with your code get a bonus."; centered: true; wrap: true }
-        Rectangle {
+        RoundedRect {
             width: parent.width
             height: 170
             radius: Theme.radius

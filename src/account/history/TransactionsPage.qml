@@ -5,7 +5,7 @@ import Zerinth.Foundation
 ListPage {
     id: page
 
-    component Line: Rectangle {
+    component Line: RoundedRect {
         property alias name: name.key
         readonly property alias value: value
 

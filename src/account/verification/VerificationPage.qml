@@ -3,7 +3,7 @@ import Zerinth.Account
 import Zerinth.Foundation
 
 Page {
-    component Mark: Rectangle {
+    component Mark: RoundedRect {
         id: mark
 
         property string iconName

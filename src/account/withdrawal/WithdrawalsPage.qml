@@ -19,7 +19,7 @@ ListPage {
             light: true
 
             WithdrawalRecords { textDate: date; textTime: time; textMode: mode; textStatus: status; textAmount: amount }
-            Rectangle {
+            RoundedRect {
                 x: 20
                 y: 20
                 width: 140

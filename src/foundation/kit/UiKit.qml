@@ -25,7 +25,7 @@ Item {
 
         BackHandler {}
         Blocker {}
-        Rectangle {
+        RoundedRect {
             anchors.centerIn: parent
             width: 760
             height: overlayText.y + overlayText.height + 60
@@ -60,7 +60,7 @@ Item {
         Row { id: choices; anchors.horizontalCenter: parent.horizontalCenter; spacing: Theme.gap }
     }
 
-    Rectangle {
+    RoundedRect {
         id: bar
         objectName: "toast"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -4,8 +4,11 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QQuickWindow>
+#include <cmath>
 
 #include "engine/log.h"
+#include "engine/stage.h"
 #include "foundation/helpers/pictures.h"
 #include "platform/http.h"
 
@@ -24,6 +27,21 @@ void NetworkRawImage::SetImageUrl(const QString& url) {
 void NetworkRawImage::SetTexture(const QImage& texture) {
     _downloads = std::make_unique<QObject>();
     Show(texture);
+}
+
+NetworkRawImage::NetworkRawImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(&Stage::Instance(), &Stage::pixelScaleChanged, this, &NetworkRawImage::FitTexture);
+}
+
+void NetworkRawImage::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickPaintedItem::geometryChange(now, before);
+    FitTexture();
+}
+
+void NetworkRawImage::FitTexture() {
+    // Qt makes the texture this many window coordinates times the window's pixel ratio, whatever scales the item.
+    const double scale = Stage::Instance().pixelScale() / Stage::Instance().window().effectiveDevicePixelRatio();
+    setTextureSize(QSize(std::ceil(width() * scale), std::ceil(height() * scale)));
 }
 
 void NetworkRawImage::Show(const QImage& texture) {

@@ -5,7 +5,9 @@
 #include <QUrl>
 #include <tuple>
 
-/// An image whose picture comes from a web address, or from code. It fills its bounds, cropping what stands out.
+/// An image whose picture comes from a web address, or from code. It fills its bounds, cropping what stands out. Its
+/// texture holds the pixels that it covers on the screen, and not the window's pixel ratio times its own size, which
+/// the canvas's scale would then shrink.
 class NetworkRawImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -13,6 +15,8 @@ class NetworkRawImage : public QQuickPaintedItem {
     Q_PROPERTY(QUrl placeholder MEMBER _placeholder)
 
 public:
+    explicit NetworkRawImage(QQuickItem* parent = nullptr);
+
     /// Does nothing while the image is not active. An empty address shows the placeholder; a failed download leaves the
     /// picture as it is.
     Q_INVOKABLE void SetImageUrl(const QString& url);
@@ -24,8 +28,12 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
 private:
     void Show(const QImage& texture);
+    void FitTexture();
 
     double _radius = 0;
     QUrl _placeholder;

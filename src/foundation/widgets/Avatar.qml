@@ -12,7 +12,7 @@ NetworkRawImage {
     radius: width / 2
     placeholder: "qrc:/art/common/avatar.svg"
 
-    Rectangle {
+    RoundedRect {
         anchors { fill: parent; margins: -3 }
         radius: width / 2
         color: "transparent"

@@ -13,7 +13,7 @@ Tappable {
 
     SpriteToggle { image: tick; selectedSprite: Theme.icon("check", Theme.inkOnGold); normalSprite: "" }
 
-    Rectangle {
+    RoundedRect {
         anchors.verticalCenter: parent.verticalCenter
         width: 72
         height: 72

@@ -41,7 +41,7 @@ Item {
         depth: 16
         color: Theme.surface
 
-        Rectangle { anchors.fill: parent; radius: 56; color: "transparent"; border { width: 6; color: Theme.outline } }
+        RoundedRect { anchors.fill: parent; radius: 56; color: "transparent"; border { width: 6; color: Theme.outline } }
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter

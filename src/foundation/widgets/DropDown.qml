@@ -25,7 +25,7 @@ Tappable {
     }
     onVisibleChanged: if (!visible) list.Close()
 
-    background: Rectangle {
+    background: RoundedRect {
         radius: 30
         color: Theme.well
         border { width: 4; color: Theme.outline }

@@ -13,7 +13,7 @@ Column {
     width: Math.min(780, parent.width)
     spacing: 20
 
-    Rectangle {
+    RoundedRect {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 220
         height: 220

@@ -20,7 +20,7 @@ T.TextField {
     font { family: Theme.font; pixelSize: Theme.body; weight: Font.Bold }
     onVisibleChanged: if (!visible) focus = false
 
-    background: Rectangle {
+    background: RoundedRect {
         radius: 30
         color: Theme.well
         border { width: 4; color: input.activeFocus && !input.readOnly ? Theme.gold : Theme.outline }

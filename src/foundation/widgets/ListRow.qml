@@ -2,7 +2,7 @@ import QtQuick
 import Zerinth.Foundation
 
 // The plate of one row or section. A light one takes Theme.ink for its text.
-Rectangle {
+RoundedRect {
     property bool light
 
     width: parent ? parent.width : 0

@@ -10,7 +10,7 @@ ListView {
     spacing: 20
     boundsBehavior: Flickable.StopAtBounds
 
-    Rectangle {
+    RoundedRect {
         parent: list
         visible: list.visibleArea.heightRatio < 0.99
         x: list.width - width

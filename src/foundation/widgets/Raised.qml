@@ -11,14 +11,14 @@ Item {
     property real depth: 12
     property bool down
 
-    Rectangle {
+    RoundedRect {
         y: raised.depth
         width: raised.width
         height: top.height
         radius: raised.radius
         color: Qt.darker(raised.color, 1.65)
     }
-    Rectangle {
+    RoundedRect {
         id: top
         y: raised.down ? raised.depth * 0.75 : 0
         width: raised.width

@@ -15,7 +15,7 @@ Flickable {
     flickableDirection: Flickable.VerticalFlick
 
     Column { id: column; width: list.width; spacing: 20 }
-    Rectangle {
+    RoundedRect {
         parent: list
         visible: list.visibleArea.heightRatio < 0.99
         x: list.width - width

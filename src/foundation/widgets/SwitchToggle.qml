@@ -22,7 +22,7 @@ Tappable {
         Label { width: parent.width; key: toggle.text; size: toggle.size; fit: true }
         Label { width: parent.width; visible: key !== ""; key: toggle.detail; size: Theme.tiny; color: Theme.textMuted; fit: true }
     }
-    Rectangle {
+    RoundedRect {
         id: track
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: 140
@@ -31,7 +31,7 @@ Tappable {
         color: toggle.checked ? Theme.ludoGreen : Theme.well
         border { width: 4; color: toggle.checked ? Theme.success : Theme.outline }
 
-        Rectangle {
+        RoundedRect {
             x: toggle.checked ? 71 : 9
             y: 9
             width: 60

@@ -24,7 +24,7 @@ Tappable {
             height: parent.height - (tile.wide ? 2 * y : 84)
             art: tile.art
         }
-        Rectangle {
+        RoundedRect {
             anchors { fill: name; leftMargin: -8; rightMargin: -8 }
             visible: !tile.wide
             radius: 30

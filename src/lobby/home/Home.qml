@@ -103,7 +103,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundedRect {
         id: menu
 
         component Entry: BadgeButton { width: parent.width / 6; height: 168 }

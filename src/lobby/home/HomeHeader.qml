@@ -35,7 +35,7 @@ Item {
             height: 48
             spacing: 10
 
-            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22; radius: 11; color: Theme.success }
+            RoundedRect { anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22; radius: 11; color: Theme.success }
             Label { objectName: "onlineCount"; height: parent.height; size: Theme.small; color: Theme.success; heavy: true; OnlinePlayerTextBinder {} }
             Label { height: parent.height; key: "online"; size: Theme.small; color: Theme.textMuted }
         }
@@ -49,7 +49,7 @@ Item {
 
         NotificationTextBinder { notificationCountText: count; badgeObj: badge }
         Picture { anchors { centerIn: parent; verticalCenterOffset: -6 } width: 78; height: 78; source: "qrc:/art/lobby/gift.svg" }
-        Rectangle {
+        RoundedRect {
             id: badge
             objectName: "offersBadge"
             anchors { right: parent.right; top: parent.top; topMargin: -6 }

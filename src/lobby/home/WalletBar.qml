@@ -34,7 +34,7 @@ Tappable {
 
     objectName: "wallet"
     height: 156
-    background: Rectangle { radius: 44; color: Theme.night; border { width: 4; color: Theme.outline } }
+    background: RoundedRect { radius: 44; color: Theme.night; border { width: 4; color: Theme.outline } }
 
     Picture { id: coin; x: 22; anchors.verticalCenter: parent.verticalCenter; width: 96; height: 96; source: "qrc:/art/sprites/0.svg" }
     Column {

@@ -74,7 +74,7 @@ Item {
                     color: offer.visible ? Theme.textMuted : Theme.text
                     heavy: true
 
-                    Rectangle { id: strike; objectName: "redLine"; anchors.centerIn: parent; visible: false; width: parent.width + 12; height: 6; radius: 3; rotation: -12; antialiasing: true; color: Theme.ludoRed }
+                    RoundedRect { id: strike; objectName: "redLine"; anchors.centerIn: parent; visible: false; width: parent.width + 12; height: 6; radius: 3; rotation: -12; antialiasing: true; color: Theme.ludoRed }
                 }
                 Label { id: offer; objectName: "offerPrice"; visible: false; height: parent.height; size: 80; color: Theme.success; heavy: true }
             }

@@ -9,7 +9,7 @@ Dialog {
     JoinOwnRoomDialog { id: table; txtCode: code; txtStake: stake }
 
     Label { id: stake; objectName: "stake"; width: parent.width; heavy: true; centered: true; fit: true }
-    Rectangle {
+    RoundedRect {
         width: parent.width
         height: 220
         radius: 44

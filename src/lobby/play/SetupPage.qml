@@ -36,7 +36,7 @@ Page {
                 height: 148
                 source: `qrc:/art/lobby/${page.game}_name.svg`
             }
-            Rectangle {
+            RoundedRect {
                 id: strip
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
                 height: 72

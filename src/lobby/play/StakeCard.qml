@@ -22,7 +22,7 @@ ListRow {
         Label { y: 20; width: card.width; height: 48; visible: card.picker.hasRow; key: card.stakeName; size: Theme.small; color: Theme.textMuted; centered: true },
         IconButton { id: minus; objectName: "minus"; x: 30; y: 66; width: 160; height: 160; enabled: false; iconName: "minus"; color: Theme.gold; onClicked: card.picker.OnAmountMinus() },
         IconButton { id: plus; objectName: "plus"; x: card.width - width - 30; y: 66; width: 160; height: 160; enabled: false; iconName: "plus"; color: Theme.gold; onClicked: card.picker.OnAmountPlus() },
-        Rectangle {
+        RoundedRect {
             anchors { left: minus.right; right: plus.left; margins: 16; verticalCenter: minus.verticalCenter }
             height: 140
             radius: 40

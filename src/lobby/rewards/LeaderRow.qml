@@ -35,7 +35,7 @@ ListRow {
     }
     Avatar { id: avatar; x: 228 - width / 2; anchors.verticalCenter: parent.verticalCenter; width: row.height - 44; ring: row.metal }
     Label { id: name; x: 320; width: (you.visible ? you.x : star.x) - x - 16; height: row.height; size: row.hasMedal ? Theme.large : Theme.body; heavy: true }
-    Rectangle {
+    RoundedRect {
         id: you
         anchors { right: star.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
         visible: view.isOwn

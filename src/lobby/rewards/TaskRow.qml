@@ -28,13 +28,13 @@ Picture {
     Label { id: reward; x: 10; y: 126; width: 230; height: 112; size: 46; lineHeight: 0.9; color: Theme.gold; heavy: true; centered: true }
 
     Label { id: description; x: 276; y: 18; width: row.width - x - 30; height: 84; heavy: true; fit: true }
-    Rectangle {
+    RoundedRect {
         anchors { left: description.left; right: collect.left; rightMargin: 24; verticalCenter: collect.verticalCenter }
         height: 60
         radius: 30
         color: Theme.night
 
-        Rectangle {
+        RoundedRect {
             x: 5
             y: 5
             visible: task.fraction > 0

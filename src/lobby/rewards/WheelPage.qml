@@ -80,7 +80,7 @@ Page {
         }
     }
 
-    Rectangle {
+    RoundedRect {
         id: news
 
         objectName: "outcome"

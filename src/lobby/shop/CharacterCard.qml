@@ -36,7 +36,7 @@ Raised {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: plate.top; topMargin: 36 }
         source: `qrc:/art/ludo/portraits/${card.name}.svg`
     }
-    Rectangle {
+    RoundedRect {
         id: plate
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
         height: 274
@@ -63,8 +63,8 @@ Raised {
             Label { key: "Selected"; size: Theme.large; color: Theme.success; heavy: true }
         }
     }
-    Rectangle { anchors { fill: parent; margins: -4 } visible: selected.visible; radius: 52; color: "transparent"; border { width: 10; color: Theme.gold } }
-    Rectangle {
+    RoundedRect { anchors { fill: parent; margins: -4 } visible: selected.visible; radius: 52; color: "transparent"; border { width: 10; color: Theme.gold } }
+    RoundedRect {
         x: -8
         y: -8
         visible: !item.owned

@@ -26,7 +26,7 @@ Tappable {
         diceActiveIndicator: shade
     }
 
-    Rectangle {
+    RoundedRect {
         id: tray
         anchors.fill: parent
         radius: 32
@@ -50,5 +50,5 @@ Tappable {
             NumberAnimation on rotation { from: 0; to: 360; duration: 450; loops: Animation.Infinite; running: tumbler.rolling }
         }
     }
-    Rectangle { id: shade; anchors.fill: parent; radius: 32; color: Qt.alpha(Theme.night, 0.6) }
+    RoundedRect { id: shade; anchors.fill: parent; radius: 32; color: Qt.alpha(Theme.night, 0.6) }
 }

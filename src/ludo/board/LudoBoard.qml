@@ -17,7 +17,7 @@ Item {
     LudoPathManager { tokenViews: tokens }
 
     Raised { width: board.width; height: board.height + depth; radius: 50; depth: 12; color: Theme.gold }
-    Rectangle { anchors { fill: picture; margins: -5 } radius: 38; color: Theme.inkOnGold }
+    RoundedRect { anchors { fill: picture; margins: -5 } radius: 38; color: Theme.inkOnGold }
     Picture { id: picture; anchors.fill: tokens; source: "qrc:/art/ludo/board.svg" }
     Item { id: yards; anchors.fill: tokens }
     Item {

@@ -25,7 +25,7 @@ Item {
 
             Art { anchors.centerIn: parent; width: 116; detail: 1.5; name: emoji.objectName && "emoji/" + emoji.objectName }
         }
-        captionTemplate: Rectangle {
+        captionTemplate: RoundedRect {
             width: sender.width + 36
             height: 48
             radius: 24

@@ -43,7 +43,7 @@ Item {
         height: 112
         visible: false
 
-        Rectangle { id: disc; x: 22; y: 14; width: 84; height: width; radius: 42; color: rank.medal; border { width: 5; color: Qt.lighter(rank.medal, 1.3) } }
+        RoundedRect { id: disc; x: 22; y: 14; width: 84; height: width; radius: 42; color: rank.medal; border { width: 5; color: Qt.lighter(rank.medal, 1.3) } }
         Label { anchors.fill: disc; size: Theme.large; color: Theme.ink; heavy: true; centered: true }
         Label { x: 136; width: rank.width - x - 30; height: rank.height; size: Theme.large; heavy: true }
     }

@@ -22,7 +22,7 @@ Item {
         return onLeft ? distance : width - distance - itemWidth
     }
 
-    component Dot: Rectangle { objectName: "timeoutDot"; width: 22; height: width; radius: 11; border { width: 2; color: Theme.textMuted } }
+    component Dot: RoundedRect { objectName: "timeoutDot"; width: 22; height: width; radius: 11; border { width: 2; color: Theme.textMuted } }
 
     objectName: "seat" + place
     x: onLeft ? board.x : board.x + board.width - width
@@ -54,16 +54,16 @@ Item {
         width: 6 * seat.board.cell
         height: width
 
-        Rectangle { anchors { fill: parent; margins: 3 } visible: seat.hasTurn; radius: 32; color: "transparent"; border { width: 14; color: Theme.ink } }
-        Rectangle { anchors { fill: parent; margins: 6 } visible: seat.hasTurn; radius: 29; color: "transparent"; border { width: 8; color: Theme.text } }
-        Rectangle { id: emptyYard; anchors { fill: parent; margins: 3 } visible: false; radius: 32; color: Qt.alpha(Theme.night, 0.45) }
+        RoundedRect { anchors { fill: parent; margins: 3 } visible: seat.hasTurn; radius: 32; color: "transparent"; border { width: 14; color: Theme.ink } }
+        RoundedRect { anchors { fill: parent; margins: 6 } visible: seat.hasTurn; radius: 29; color: "transparent"; border { width: 8; color: Theme.text } }
+        RoundedRect { id: emptyYard; anchors { fill: parent; margins: 3 } visible: false; radius: 32; color: Qt.alpha(Theme.night, 0.45) }
     }
     TokenPiece { id: token0; parent: seat.board.tokens; yard: yard; tokenId: 0 }
     TokenPiece { id: token1; parent: seat.board.tokens; yard: yard; tokenId: 1 }
     TokenPiece { id: token2; parent: seat.board.tokens; yard: yard; tokenId: 2 }
     TokenPiece { id: token3; parent: seat.board.tokens; yard: yard; tokenId: 3 }
 
-    Rectangle {
+    RoundedRect {
         id: leftSign
         anchors.fill: parent
         visible: false
@@ -72,7 +72,7 @@ Item {
 
         Label { anchors { fill: parent; margins: 24 } key: "Left the table"; size: Theme.small; color: Theme.textMuted; centered: true; fit: true }
     }
-    Rectangle {
+    RoundedRect {
         id: plate
         anchors.fill: parent
         opacity: 0
@@ -119,7 +119,7 @@ Item {
                 heavy: true
                 centered: true
 
-                Rectangle { anchors.fill: parent; z: -1; radius: 30; color: Theme.gold; border { width: 3; color: Theme.night } }
+                RoundedRect { anchors.fill: parent; z: -1; radius: 30; color: Theme.gold; border { width: 3; color: Theme.night } }
             }
         }
         Column {
@@ -176,7 +176,7 @@ Item {
     }
 
     // It opens away from the board, so that it never hides a token.
-    Rectangle {
+    RoundedRect {
         id: bubble
         objectName: "bubble"
         x: seat.fromEdge(0, width)

@@ -3,7 +3,7 @@ import Zerinth.Foundation
 import Zerinth.Ludo
 
 // Says whose turn it is, and what a player at this device has to tap.
-Rectangle {
+RoundedRect {
     id: prompt
 
     // The seat whose turn it is, if any.
@@ -21,7 +21,7 @@ Rectangle {
     color: Theme.well
     border { width: 5; color: seat?.color ?? Theme.outline }
 
-    Rectangle {
+    RoundedRect {
         x: 30
         anchors.verticalCenter: parent.verticalCenter
         width: 66

@@ -5,7 +5,7 @@ import Zerinth.Foundation
 IconButton {
     id: button
 
-    Rectangle {
+    RoundedRect {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 10
         width: 136

@@ -22,7 +22,7 @@ Item {
 
         Behavior on y { NumberAnimation { duration: 90 } }
 
-        Rectangle {
+        RoundedRect {
             x: card.highlighted ? -8 : -4
             y: card.highlighted ? -8 : 2
             width: parent.width - 2 * x
@@ -41,6 +41,6 @@ Item {
             visible: false
             source: "qrc:/art/cards/wild.svg"
         }
-        Rectangle { anchors.fill: parent; radius: 11 * card.unit; color: "black"; opacity: (1 - card.color.r) * 0.7 }
+        RoundedRect { anchors.fill: parent; radius: 11 * card.unit; color: "black"; opacity: (1 - card.color.r) * 0.7 }
     }
 }

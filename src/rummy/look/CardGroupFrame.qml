@@ -14,7 +14,7 @@ Item {
         y: parent.height + 10
         width: parent.width
 
-        Rectangle {
+        RoundedRect {
             id: background
             objectName: "Label"
             width: parent.width

@@ -2,7 +2,7 @@ import QtQuick
 import Zerinth.Foundation
 
 // One line between the piles and the hand. It turns gold when the player has to act.
-Rectangle {
+RoundedRect {
     id: bar
 
     property bool urgent

@@ -11,7 +11,7 @@ Item {
     width: Theme.cardWidth
     height: Theme.cardHeight
 
-    Rectangle {
+    RoundedRect {
         anchors { fill: parent; margins: -16 }
         radius: 28
         color: spot.glowing ? Qt.alpha(Theme.gold, 0.4) : Theme.shadow

@@ -21,7 +21,7 @@ Item {
     width: 116
     height: 116
 
-    Rectangle {
+    RoundedRect {
         id: plate
         x: seat.wide ? seat.width / 2 : (seat.width - width) / 2
         y: seat.wide ? 0 : seat.height + 2
@@ -57,7 +57,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundedRect {
         id: badge
 
         readonly property var colors: [Theme.blue, Theme.red, Theme.purple, Theme.orange, Theme.green, Theme.amber]
@@ -103,7 +103,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundedRect {
         objectName: "lastAction"
         x: seat.wide ? -width - 24 : (seat.width - width) / 2
         y: seat.wide ? 0 : plate.y + plate.height + 4
@@ -121,7 +121,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundedRect {
         id: dealerMark
         objectName: "dealer"
         x: -44

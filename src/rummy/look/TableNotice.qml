@@ -2,7 +2,7 @@ import QtQuick
 import Zerinth.Foundation
 
 // A message on the felt about the whole table; hidden at first.
-Rectangle {
+RoundedRect {
     id: notice
 
     property string iconName

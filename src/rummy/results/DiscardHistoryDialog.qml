@@ -41,7 +41,7 @@ Dialog {
         }
 
         Row { id: tabs; anchors.horizontalCenter: parent.horizontalCenter; spacing: 12 }
-        Rectangle {
+        RoundedRect {
             anchors { fill: parent; topMargin: Theme.touch + 20 }
             radius: Theme.radius
             color: Theme.well

@@ -8,7 +8,7 @@ Item {
 
     ResultManager { panel: panel; lastHandManager: list.manager }
 
-    Rectangle {
+    RoundedRect {
         id: panel
         objectName: "result"
         anchors.horizontalCenter: parent.horizontalCenter

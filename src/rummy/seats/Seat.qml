@@ -22,7 +22,7 @@ SeatPlate {
         dealerSymbol: seat.dealerMark
     }
 
-    Rectangle { id: overlay; anchors.fill: parent; radius: width / 2; color: Theme.scrim }
+    RoundedRect { id: overlay; anchors.fill: parent; radius: width / 2; color: Theme.scrim }
 
     Item {
         id: stars

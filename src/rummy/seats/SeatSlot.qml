@@ -26,7 +26,7 @@ Item {
         objectName: "freeSeat"
         anchors { fill: parent; margins: -8 }
 
-        Rectangle {
+        RoundedRect {
             anchors.centerIn: parent
             width: 104
             height: 104

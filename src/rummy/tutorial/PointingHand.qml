@@ -10,7 +10,7 @@ Item {
 
     NumberAnimation on beat { from: 0; to: 1; duration: 1100; loops: Animation.Infinite; running: pointer.visible }
 
-    Rectangle {
+    RoundedRect {
         anchors.centerIn: parent
         width: 130
         height: width

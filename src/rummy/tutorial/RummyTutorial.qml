@@ -169,13 +169,13 @@ Scene {
         spacing: 10
 
         Label { anchors.right: parent.right; key: "How to play"; size: Theme.small; heavy: true }
-        Rectangle {
+        RoundedRect {
             width: 300
             height: 20
             radius: 10
             color: Theme.night
 
-            Rectangle {
+            RoundedRect {
                 width: parent.width * scene.step / controller.stepCount
                 height: parent.height
                 radius: parent.radius

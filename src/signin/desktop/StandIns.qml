@@ -100,7 +100,7 @@ Item {
         title: "Share"
         onDismissed: share.Cancel()
 
-        Rectangle {
+        RoundedRect {
             width: parent.width
             height: shareText.height + 72
             radius: 30
