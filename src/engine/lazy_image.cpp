@@ -12,6 +12,8 @@
 namespace {
 
 std::unordered_set<LazyImage*> images;
+/// What each scene took in its first frame, by name.
+QHash<QString, PrerenderedArt::Wanted> remembered;
 
 class LazyImagePrivate : public QQuickImagePrivate {
     // The size asked for is in pixels already, so the image holds one pixel for each of them.
@@ -37,9 +39,12 @@ void LazyImage::FollowTransforms() {
     }
 }
 
-void LazyImage::ReadAheadOfPolish() {
-    PrerenderedArt::ForgetReadAhead();
-    QList<std::pair<QString, QSize>> wanted;
+void LazyImage::ReadAheadForScene(const QString& scene) {
+    if (const auto found = remembered.constFind(scene); found != remembered.cend()) PrerenderedArt::ReadAhead(*found);
+}
+
+void LazyImage::ReadAheadOfPolish(const QString& sceneMade) {
+    PrerenderedArt::Wanted wanted;
     for (LazyImage* image : images) {
         if (!image->_isStale || (!image->isVisible() && !image->_ahead) || image->asynchronous()) continue;
         const QUrl prerendered = image->Prerendered();
@@ -49,7 +54,9 @@ void LazyImage::ReadAheadOfPolish() {
         if (QQuickPixmap::isCached(prerendered, {}, image->sourceSize(), d->currentFrame, d->providerOptions)) continue;
         wanted.append({prerendered.path().mid(1), image->sourceSize()});
     }
+    PrerenderedArt::ForgetReadAhead(wanted);
     if (!wanted.isEmpty()) PrerenderedArt::ReadAhead(wanted);
+    if (!sceneMade.isEmpty()) remembered[sceneMade] = wanted;
 }
 
 void LazyImage::load() {

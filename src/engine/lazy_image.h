@@ -22,8 +22,12 @@ public:
     /// one that does is copied, and any other filtered. A scale or turn of a parent does not tell the picture itself.
     static void FollowTransforms();
     /// Reads on worker threads, all at once, the drawings that the pictures to be shown next will take in the polish
-    /// that follows, in place of one after another in it. The next call lets go of what was not taken.
-    static void ReadAheadOfPolish();
+    /// that follows, in place of one after another in it. The next call lets go of what was not taken. For a scene made
+    /// in this frame, the drawings are remembered under its name.
+    static void ReadAheadOfPolish(const QString& sceneMade = {});
+    /// Starts reading what the scene of this name took in its first frame the last time that it was made, while the
+    /// scene is made again.
+    static void ReadAheadForScene(const QString& scene);
 
 protected:
     void load() override;

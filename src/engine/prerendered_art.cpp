@@ -63,7 +63,12 @@ QString AheadKey(const QString& id, QSize requestedSize) {
 
 }  // namespace
 
-void PrerenderedArt::ReadAhead(const QList<std::pair<QString, QSize>>& wanted) {
+void PrerenderedArt::ReadAhead(Wanted wanted) {
+    // The largest first: the pool's threads take them in turn, and one that none has begun yet when the polish wants it
+    // is read on the waiting thread itself, where the largest would hold up the frame the longest.
+    std::ranges::stable_sort(wanted, std::greater{}, [](const auto& picture) {
+        return qint64(picture.second.width()) * picture.second.height();
+    });
     const QMutexLocker lock(&readingAhead);
     for (const auto& [id, requestedSize] : wanted) {
         QFuture<QImage>& future = readAhead[AheadKey(id, requestedSize)];
@@ -71,9 +76,11 @@ void PrerenderedArt::ReadAhead(const QList<std::pair<QString, QSize>>& wanted) {
     }
 }
 
-void PrerenderedArt::ForgetReadAhead() {
+void PrerenderedArt::ForgetReadAhead(const Wanted& kept) {
+    QSet<QString> keys;
+    for (const auto& [id, requestedSize] : kept) keys.insert(AheadKey(id, requestedSize));
     const QMutexLocker lock(&readingAhead);
-    readAhead.clear();
+    readAhead.removeIf([&keys](const auto& entry) { return !keys.contains(entry.key()); });
 }
 
 QImage PrerenderedArt::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {

@@ -38,10 +38,11 @@ public:
     /// The size that an SVG of the art is drawn at by itself, or an empty size for any other picture.
     static QSize OwnSize(const QUrl& svg);
 
+    using Wanted = QList<std::pair<QString, QSize>>;
     /// Starts reading pictures on worker threads, each an id and the size asked for; requestImage then takes them.
-    static void ReadAhead(const QList<std::pair<QString, QSize>>& wanted);
-    /// Lets go of what was read ahead and not taken.
-    static void ForgetReadAhead();
+    static void ReadAhead(Wanted wanted);
+    /// Lets go of what was read ahead and not taken, but for these.
+    static void ForgetReadAhead(const Wanted& kept = {});
 
     PrerenderedArt() : QQuickImageProvider(Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;

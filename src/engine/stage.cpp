@@ -115,6 +115,7 @@ void Stage::Frame(double seconds) {
 
     LazyImage::FollowTransforms();
 
+    QString sceneMade;
     if (_quitRequested) {
         Lifecycle::NotifyQuit();
         _quitting = true;
@@ -123,8 +124,9 @@ void Stage::Frame(double seconds) {
         Q_EMIT quit();
     } else if (_nextPosition >= 0) {
         ChangeScene();
+        sceneMade = _scenes[_position].name;
     }
-    if (!_quitting) LazyImage::ReadAheadOfPolish();
+    if (!_quitting) LazyImage::ReadAheadOfPolish(sceneMade);
 }
 
 void Stage::RunInRealTime() {
@@ -163,6 +165,8 @@ void Stage::ChangeScene() {
 
     _position = position;
     const SceneInfo& info = _scenes[position];
+    // The old scene's pictures are gone, and the drawings that the new one took the last time are read while it is made.
+    LazyImage::ReadAheadForScene(info.name);
     if (std::exchange(_landscape, info.landscape) != info.landscape && _window->windowState() == Qt::WindowNoState) {
         _window->resize(info.landscape ? _landscapeSize : _portraitSize);
     }
