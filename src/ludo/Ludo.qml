@@ -120,7 +120,7 @@ Scene {
         y: board.y + board.height + 296 + (scene.height - 1920) / 6
         seat: [seat0, seat1, seat2, seat3].find(seat => seat.hasTurn) ?? null
     }
-    IconButton { id: chatButton; objectName: "openChat"; anchors.right: board.right; y: prompt.y; iconName: "chat"; color: Theme.blue; onClicked: chat.dialog.visible = true }
+    IconButton { id: chatButton; objectName: "openChat"; anchors.right: board.right; y: prompt.y; iconName: "chat"; color: Theme.blue; onClicked: chat.Load().dialog.visible = true }
 
     Item {
         anchors.fill: parent
@@ -147,16 +147,22 @@ Scene {
         GameButton { x: 160; y: 148; width: 440; visible: mode.privateRoom; text: "Start Game"; iconName: "play"; onClicked: privateRoom.OnStartGameClick() }
     }
 
-    Chat { id: chat }
+    // The chat and the results are not needed for the table's first frame.
+    LazyPanel { id: chat; afterFirstFrame: true; Chat {} }
     WaitingRoom { id: waitingRoom; privateRoom: mode.privateRoom; room: privateRoom; onDismissed: input.OnBackToLobbyClick() }
-    ResultDialogs {
-        onOpened: {
-            chat.dialog.visible = false
-            leave.Close()
-            changeTable.Close()
+    LazyPanel {
+        afterFirstFrame: true
+
+        ResultDialogs {
+            onOpened: {
+                if (chat.panel)
+                    chat.panel.dialog.visible = false
+                leave.Close()
+                changeTable.Close()
+            }
+            onPlayAgain: input.OnChangeTable()
+            onBackToLobby: input.OnBackToLobbyClick()
         }
-        onPlayAgain: input.OnChangeTable()
-        onBackToLobby: input.OnBackToLobbyClick()
     }
     LazyPanel {
         id: leave
