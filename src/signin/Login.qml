@@ -177,10 +177,10 @@ Scene {
     LazyPanel { id: phone; afterFirstFrame: true; PhoneDialogs {} }
     LazyPanel { id: signUp; afterFirstFrame: true; SignUpForm {} }
 
-    // The gates are shown only after the remote settings or the server have answered.
+    // The gates are made only when the remote settings or the server close one.
     LazyPanel {
         id: update
-        afterFirstFrame: true
+        objectName: "updateGate"
 
         GateDialog {
             objectName: "update"
@@ -192,7 +192,7 @@ Scene {
     }
     LazyPanel {
         id: fullUpdate
-        afterFirstFrame: true
+        objectName: "fullUpdateGate"
 
         GateDialog {
             objectName: "fullUpdate"
@@ -205,7 +205,7 @@ Scene {
     }
     LazyPanel {
         id: maintenance
-        afterFirstFrame: true
+        objectName: "maintenanceGate"
 
         GateDialog {
             objectName: "maintenance"
@@ -219,7 +219,7 @@ Scene {
     }
     LazyPanel {
         id: remoteUpdate
-        afterFirstFrame: true
+        objectName: "remoteUpdateGate"
 
         GateDialog {
             objectName: "remoteUpdate"

@@ -127,13 +127,15 @@ void LoginManager::OnVersion(const BaseResponse<std::optional<VersionData>>& rep
     if (!reply.data) return Fail("Some thing went wrong!");
     const VersionData& version = *reply.data;
     GameVersionController::Instance()->SetData(version);
-    if (!VersionUI || !UnderMaintanceUI) LazyPanel::LoadWaiting();
 
     if (version.version_code_android > GameDefaults::VERSION) {
+        // Either update gate may be the one shown.
+        for (const char* gate : {"updateGate", "fullUpdateGate"}) LazyPanel::LoadNamed(gate);
         VersionUI->setVisible(true);
         return Fail("Update available");
     }
     if (version.undermaintenance == "Y") {
+        LazyPanel::LoadNamed("maintenanceGate");
         UnderMaintanceUI->setVisible(true);
         if (!version.note.isEmpty() && txtUnderMaintMesssage) SetText(txtUnderMaintMesssage, version.note);
         return Fail("Under maintenance");

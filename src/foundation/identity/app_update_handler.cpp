@@ -117,7 +117,7 @@ void AppUpdateHandler::CheckForMaintenance() {
 }
 
 void AppUpdateHandler::ShowUpdateDialog(const QString& updateMessage) {
-    if (!container) LazyPanel::LoadWaiting();
+    if (!container) LazyPanel::LoadNamed("remoteUpdateGate");
     if (!container) return;
     SetText(messageText, updateMessage);
     container->setVisible(true);
