@@ -1,5 +1,9 @@
 #include "engine/stage.h"
 
+#include <private/qquickpixmapcache_p.h>
+#include <private/qquickwindow_p.h>
+#include <private/qsgcontext_p.h>
+
 #include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -162,6 +166,7 @@ void Stage::ChangeScene() {
     const bool replaces = _scene;
     DestroyImmediate(_scene);
     Lifecycle::DestroyPending();
+    ReleaseDroppedPictures();
 
     _position = position;
     const SceneInfo& info = _scenes[position];
@@ -186,6 +191,17 @@ void Stage::ChangeScene() {
 #else
     Q_UNUSED(replaces);
 #endif
+}
+
+void Stage::ReleaseDroppedPictures() {
+    // The window lets go of the paint nodes of deleted items, and of the textures of their pictures, when it next
+    // synchronizes with the scene: in the new scene's first frame, after that scene's pictures have been read. Let go
+    // of now, the two scenes' pictures are not held at once.
+    auto* window = QQuickWindowPrivate::get(_window.get());
+    if (!window->renderer) return;
+    window->cleanupNodes();
+    window->context->endSync();
+    QQuickPixmap::purgeCache();
 }
 
 QSize Stage::fittedSize(const QUrl& art, QSize box) {

@@ -100,6 +100,7 @@ private:
     static constexpr int FirstFrameSteps = 30;
 
     void ChangeScene();
+    void ReleaseDroppedPictures();
     void FitCanvas();
 
     const QList<SceneInfo> _scenes;
