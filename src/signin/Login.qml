@@ -173,9 +173,9 @@ Scene {
         Label { id: status; objectName: "status"; y: 19; width: parent.width; size: Theme.small; centered: true }
     }
 
-    // Neither is needed for the first frame.
-    LazyPanel { id: phone; afterFirstFrame: true; PhoneDialogs {} }
-    LazyPanel { id: signUp; afterFirstFrame: true; SignUpForm {} }
+    // Made when the player picks the phone, or when the server asks a new player to sign up.
+    LazyPanel { id: phone; objectName: "phoneDialogs"; PhoneDialogs {} }
+    LazyPanel { id: signUp; objectName: "signUpForm"; SignUpForm {} }
 
     // The gates are made only when the remote settings or the server close one.
     LazyPanel {

@@ -67,7 +67,7 @@ void LoginManager::OnDisable() {
 }
 
 void LoginManager::onloginWithPhoneClick() {
-    if (!LoginUI) LazyPanel::LoadWaiting();
+    LazyPanel::LoadNamed("phoneDialogs");
     if (RequireDisclaimers(toggle1, toggle2) && LoginUI) LoginUI->setVisible(true);
 }
 
@@ -156,7 +156,7 @@ void LoginManager::OnSignIn(const BaseResponse<>& reply) {
     if (reply.status != 2) return Fail(reply.message);
     Loading::Hide();
     SmsVerification::Hide();
-    if (!LoginUI || !SignUP) LazyPanel::LoadWaiting();
+    LazyPanel::LoadNamed("signUpForm");
     if (LoginUI) LoginUI->setVisible(false);
     if (SignUP) SignUP->setVisible(true);
 }
