@@ -184,3 +184,25 @@ TEST_F(Prerendered, APictureShownPixelForPixelIsCopiedAndOneShownLargerSmallerOr
     holder->childItems().at(1)->setRotation(90);
     EXPECT_EQ(filtered(), QList<bool>({false, true, true})) << "at a pixel ratio of " << ratio;
 }
+
+// Until the window next synchronizes, it keeps the paint nodes of deleted items and the textures of their pictures:
+// kept while the next scene's pictures are read, both scenes' would be held at once.
+TEST_F(Prerendered, AScenesPicturesAreLetGoBeforeTheNextScenesAreRead) {
+    Start();
+    Frame();
+    Stage::Instance().window().grabWindow();
+    QImage held;
+    const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        auto* image = qobject_cast<QQuickImageBase*>(item);
+        if (held.isNull() && image && image->isVisible() && image->source().path().endsWith("signin/night.svg")) {
+            held = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix.image();
+        }
+        for (QQuickItem* child : item->childItems()) find(child);
+    };
+    find(Stage::Instance().canvas());
+    ASSERT_FALSE(held.isNull());
+    EXPECT_FALSE(held.isDetached());
+
+    Load("Dashboard");
+    EXPECT_TRUE(held.isDetached()) << "at a pixel ratio of " << Stage::Instance().window().devicePixelRatio();
+}
