@@ -66,6 +66,8 @@ public:
 
     /// Device pixels per canvas pixel.
     double pixelScale() const { return _pixelScale; }
+    /// Window coordinates per canvas unit: the pixel scale without the window's pixel ratio.
+    double canvasScale() const { return _canvas->scale(); }
     /// How a portrait canvas is scaled on a phone taller than the design: 0 by its width, 1 by its height. Each scene
     /// begins with the default.
     double canvasMatch() const { return _canvasMatch; }

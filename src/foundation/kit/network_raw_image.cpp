@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <QQuickWindow>
 #include <cmath>
 
 #include "engine/log.h"
@@ -40,7 +39,7 @@ void NetworkRawImage::geometryChange(const QRectF& now, const QRectF& before) {
 
 void NetworkRawImage::FitTexture() {
     // Qt makes the texture this many window coordinates times the window's pixel ratio, whatever scales the item.
-    const double scale = Stage::Instance().pixelScale() / Stage::Instance().window().effectiveDevicePixelRatio();
+    const double scale = Stage::Instance().canvasScale();
     setTextureSize(QSize(std::ceil(width() * scale), std::ceil(height() * scale)));
 }
 

@@ -32,25 +32,22 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     // window coordinates would be too coarse a measure: there it is drawn as any Rectangle is.
     const double ratio = window()->effectiveDevicePixelRatio();
     QSizeF size = this->size();
-    double radius = d->radius;
+    const bool round = d->radius >= std::min(width(), height()) / 2;
     if (ratio >= 2) {
         // The node counts whole units of its own, so the size is rounded down to whole window coordinates, and the
         // scale takes up the rest: shrunk by even a little, its straight edges would fall a pixel short of its
         // corners. A circle stays an even number of them across, for its corners to meet.
-        const double windowPerItem = Stage::Instance().pixelScale() / ratio;
-        const bool round = d->radius >= std::min(width(), height()) / 2;
         const auto units = [&](double length) {
-            const double scaled = length * windowPerItem;
+            const double scaled = length * Stage::Instance().canvasScale();
             return std::max(1.0, round ? 2 * std::floor(scaled / 2) : std::floor(scaled));
         };
         size = QSizeF(units(width()), units(height()));
-        radius = round ? std::min(size.width(), size.height()) / 2
-                       : d->radius * std::min(size.width() / width(), size.height() / height());
     }
     QMatrix4x4 matrix;
     matrix.scale(width() / size.width(), height() / size.height());
     root->setMatrix(matrix);
     const double shrink = std::min(size.width() / width(), size.height() / height());
+    const double radius = round && ratio >= 2 ? std::min(size.width(), size.height()) / 2 : d->radius * shrink;
 
     rectangle->setRect(QRectF(QPointF(), size));
     rectangle->setColor(d->color);
