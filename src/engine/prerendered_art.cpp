@@ -9,7 +9,10 @@
 #include <QMutex>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QResource>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -124,23 +127,43 @@ std::pair<quintptr, quintptr> PackedExtent() {
     return extent;
 }
 
+#ifdef Q_OS_LINUX
+/// Where the packed pictures lie, once a worker has found it: finding it takes a few milliseconds, which a picture that
+/// the first frame waits for should not.
+std::pair<quintptr, quintptr> foundExtent;
+std::atomic<bool> extentFound = false;
+
+void FindExtentOnce(quintptr page) {
+    static std::once_flag finding;
+    std::call_once(finding, [page] {
+        QThreadPool::globalInstance()->start([page] {
+            foundExtent = PackedExtent();
+            // Finding it read the start of every picture.
+            const auto start = (foundExtent.first + page - 1) / page * page;
+            const auto end = foundExtent.second / page * page;
+            if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+            extentFound.store(true, std::memory_order_release);
+        });
+    });
+}
+#endif
+
 /// The packed bytes lie in the program's file, and are read again from it if they are wanted again.
 void ForgetPacked(const QResource& packed) {
 #ifdef Q_OS_LINUX
     // Reading a page of the file maps the pages around it as well, up to this far, and those of other pictures go too.
     constexpr quintptr faultAround = 64 * 1024;
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    static const auto [first, last] = [page] {
-        const auto extent = PackedExtent();
-        // Finding it read the start of every picture.
-        const auto start = (extent.first + page - 1) / page * page;
-        const auto end = extent.second / page * page;
-        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-        return extent;
-    }();
-    const auto start = std::max((first + page - 1) / page * page, quintptr(packed.data()) / faultAround * faultAround);
-    const auto end = std::min(last / page * page,
-                              (quintptr(packed.data()) + packed.size()) / faultAround * faultAround + faultAround);
+    FindExtentOnce(page);
+    auto start = (quintptr(packed.data()) + page - 1) / page * page;
+    auto end = (quintptr(packed.data()) + packed.size()) / page * page;
+    // Until the extent is known, only the picture's own pages are surely the packed pictures'.
+    if (extentFound.load(std::memory_order_acquire)) {
+        const auto [first, last] = foundExtent;
+        start = std::max((first + page - 1) / page * page, quintptr(packed.data()) / faultAround * faultAround);
+        end = std::min(last / page * page,
+                       (quintptr(packed.data()) + packed.size()) / faultAround * faultAround + faultAround);
+    }
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 #else
     Q_UNUSED(packed);
