@@ -6,7 +6,9 @@
 #include <QQmlComponent>
 
 #include "account/desktop/desktop_pictures.h"
+#include "engine/prerendered_art.h"
 #include "engine/scene_objects.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/widgets/ui.h"
 #include "lobby/settings/setting_panels.h"
 #include "platform/desktop.h"
@@ -66,11 +68,14 @@ App::App(const Options& options)
     _stage.window().setIcon(QIcon(":/art/sprites/0.svg"));
     _stage.engine().addImageProvider("icon", new IconProvider);
 
-    // The loader's thread compiles what the first frame shows while this one reads the fonts that it is written in.
+    // The loader's thread compiles what the first frame shows while this one reads the fonts that it is written in, and
+    // the tables of words and of the drawings' sizes that its bindings look up.
     const QUrl persistent("qrc:/Zerinth/App/Persistent.qml");
     new QQmlComponent(&_stage.engine(), persistent, QQmlComponent::Asynchronous, &_stage.engine());
     Scenes::Prepare(SceneList().first().name);
     QFontDatabase::families();
+    Common::Language::LanguageManager::LanguageList();
+    PrerenderedArt::ReadOwnSizes();
 
     Instantiate(persistent, _stage.persistentLayer());
     Scenes::Load(0);

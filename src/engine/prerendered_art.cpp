@@ -43,17 +43,25 @@ QUrl PrerenderedArt::Find(const QUrl& svg, QSize asked, bool keepsShape) {
     return QUrl("image://prerendered/" + name + best + (keepsShape ? "/fit" : "/stretch"));
 }
 
-QSize PrerenderedArt::OwnSize(const QUrl& svg) {
+namespace {
+
+const QHash<QString, QSize>& OwnSizeTable() {
     static const QHash<QString, QSize> sizes = [] {
         QHash<QString, QSize> sizes;
-        for (const QByteArray& line : QResource(":/" + OwnSizes).uncompressedData().split('\n')) {
+        for (const QByteArray& line : QResource(":/" + PrerenderedArt::OwnSizes).uncompressedData().split('\n')) {
             const QList<QByteArray> fields = line.split(' ');
             if (fields.size() == 3) sizes.insert(QString::fromUtf8(fields[0]), {fields[1].toInt(), fields[2].toInt()});
         }
         return sizes;
     }();
-    return IsArt(svg) ? sizes.value(svg.path().mid(1)) : QSize();
+    return sizes;
 }
+
+}  // namespace
+
+QSize PrerenderedArt::OwnSize(const QUrl& svg) { return IsArt(svg) ? OwnSizeTable().value(svg.path().mid(1)) : QSize(); }
+
+void PrerenderedArt::ReadOwnSizes() { OwnSizeTable(); }
 
 namespace {
 

@@ -37,6 +37,8 @@ public:
     static QUrl Find(const QUrl& svg, QSize asked, bool keepsShape);
     /// The size that an SVG of the art is drawn at by itself, or an empty size for any other picture.
     static QSize OwnSize(const QUrl& svg);
+    /// Reads the list of own sizes ahead of the first picture that looks one up.
+    static void ReadOwnSizes();
 
     using Wanted = QList<std::pair<QString, QSize>>;
     /// Starts reading pictures on worker threads, each an id and the size asked for; requestImage then takes them.
