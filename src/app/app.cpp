@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 
 #include "account/desktop/desktop_pictures.h"
+#include "engine/frame_clock.h"
 #include "engine/prerendered_art.h"
 #include "engine/scene_objects.h"
 #include "foundation/language/language_manager.h"
@@ -80,8 +81,10 @@ App::App(const Options& options)
     Instantiate(persistent, _stage.persistentLayer());
     Scenes::Load(0);
 
-    // While the sign-in screen waits for the player, the loader's thread compiles the lobby that comes after it.
+    // While the sign-in screen waits for the player, the loader's thread compiles the lobby that comes after it: from
+    // the step after the first frame, once the panels that waited for that frame are made, since the two would take
+    // turns at the QML type registry.
     QObject::connect(
-        &_stage.window(), &QQuickWindow::frameSwapped, &_stage, [] { Scenes::Prepare("Dashboard"); },
-        Qt::SingleShotConnection);
+        &_stage.window(), &QQuickWindow::frameSwapped, &_stage,
+        [this] { FrameClock::OnNextFrame(&_stage, [] { Scenes::Prepare("Dashboard"); }); }, Qt::SingleShotConnection);
 }
