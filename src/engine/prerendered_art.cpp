@@ -136,20 +136,26 @@ std::pair<quintptr, quintptr> PackedExtent() {
 }
 
 #ifdef Q_OS_LINUX
+/// Lets go of the whole pages that lie between the two addresses.
+void DropPages(quintptr from, quintptr to) {
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = (from + page - 1) / page * page;
+    const auto end = to / page * page;
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 /// Where the packed pictures lie, once a worker has found it: finding it takes a few milliseconds, which a picture that
 /// the first frame waits for should not.
 std::pair<quintptr, quintptr> foundExtent;
 std::atomic<bool> extentFound = false;
 
-void FindExtentOnce(quintptr page) {
+void FindExtentOnce() {
     static std::once_flag finding;
-    std::call_once(finding, [page] {
-        QThreadPool::globalInstance()->start([page] {
+    std::call_once(finding, [] {
+        QThreadPool::globalInstance()->start([] {
             foundExtent = PackedExtent();
             // Finding it read the start of every picture.
-            const auto start = (foundExtent.first + page - 1) / page * page;
-            const auto end = foundExtent.second / page * page;
-            if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+            DropPages(foundExtent.first, foundExtent.second);
             extentFound.store(true, std::memory_order_release);
         });
     });
@@ -159,20 +165,15 @@ void FindExtentOnce(quintptr page) {
 /// The packed bytes lie in the program's file, and are read again from it if they are wanted again.
 void ForgetPacked(const QResource& packed) {
 #ifdef Q_OS_LINUX
+    FindExtentOnce();
+    const auto first = quintptr(packed.data());
+    const auto last = first + quintptr(packed.size());
+    // Until the extent is known, only the picture's own pages are surely the packed pictures'.
+    if (!extentFound.load(std::memory_order_acquire)) return DropPages(first, last);
     // Reading a page of the file maps the pages around it as well, up to this far, and those of other pictures go too.
     constexpr quintptr faultAround = 64 * 1024;
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    FindExtentOnce(page);
-    auto start = (quintptr(packed.data()) + page - 1) / page * page;
-    auto end = (quintptr(packed.data()) + packed.size()) / page * page;
-    // Until the extent is known, only the picture's own pages are surely the packed pictures'.
-    if (extentFound.load(std::memory_order_acquire)) {
-        const auto [first, last] = foundExtent;
-        start = std::max((first + page - 1) / page * page, quintptr(packed.data()) / faultAround * faultAround);
-        end = std::min(last / page * page,
-                       (quintptr(packed.data()) + packed.size()) / faultAround * faultAround + faultAround);
-    }
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    DropPages(std::max(foundExtent.first, first / faultAround * faultAround),
+              std::min(foundExtent.second, last / faultAround * faultAround + faultAround));
 #else
     Q_UNUSED(packed);
 #endif
