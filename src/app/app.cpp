@@ -70,13 +70,19 @@ App::App(const Options& options)
     _stage.engine().addImageProvider("icon", new IconProvider);
 
     // The loader's thread compiles what the first frame shows while this one reads the fonts that it is written in, and
-    // the tables of words and of the drawings' sizes that its bindings look up.
+    // the tables of words and of the drawings' sizes that its bindings look up. Each plugin that the loader loads is
+    // started on this thread, and the loader waits for that: its requests, posted as `QEvent::User`, are served
+    // between the steps.
     const QUrl persistent("qrc:/Zerinth/App/Persistent.qml");
     new QQmlComponent(&_stage.engine(), persistent, QQmlComponent::Asynchronous, &_stage.engine());
     Scenes::Prepare(SceneList().first().name);
+    const auto serveLoader = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::User); };
     QFontDatabase::families();
+    serveLoader();
     Common::Language::LanguageManager::LanguageList();
+    serveLoader();
     PrerenderedArt::ReadOwnSizes();
+    serveLoader();
 
     Instantiate(persistent, _stage.persistentLayer());
     Scenes::Load(0);
