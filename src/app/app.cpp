@@ -10,6 +10,7 @@
 #include "engine/prerendered_art.h"
 #include "engine/scene_objects.h"
 #include "foundation/language/language_manager.h"
+#include "foundation/widgets/fonts.h"
 #include "foundation/widgets/ui.h"
 #include "lobby/settings/setting_panels.h"
 #include "platform/desktop.h"
@@ -83,6 +84,7 @@ App::App(const Options& options)
     serveLoader();
     PrerenderedArt::ReadOwnSizes();
     serveLoader();
+    Fonts::Prepare(Fonts::FirstScreen(), serveLoader);
 
     Instantiate(persistent, _stage.persistentLayer());
     Scenes::Load(0);
