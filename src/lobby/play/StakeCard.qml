@@ -39,7 +39,7 @@ ListRow {
 
             Picture { width: 170; height: parent.height; source: "qrc:/art/lobby/prize.svg" }
             Label { height: parent.height; key: card.resultName; color: Theme.textMuted }
-            Label { id: result; objectName: "result"; width: Math.min(measure.advanceWidth + 2, 460); height: parent.height; size: 80; color: Theme.gold; heavy: true; fit: true }
+            Label { id: result; objectName: "result"; width: Math.min(measure.advanceWidth + 2, 460); height: parent.height; size: 80; color: Theme.gold; heavy: true; fit: measure.advanceWidth + 2 > 460 }
             TextMetrics { id: measure; text: result.text; font: result.font }
         }
     ]
