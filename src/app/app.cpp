@@ -91,8 +91,15 @@ App::App(const Options& options)
 
     // While the sign-in screen waits for the player, the loader's thread compiles the lobby that comes after it: from
     // the step after the first frame, once the panels that waited for that frame are made, since the two would take
-    // turns at the QML type registry.
+    // turns at the QML type registry. The lobby's own fonts are made a step later, so as not to hold up the frame that
+    // shows those panels.
     QObject::connect(
         &_stage.window(), &QQuickWindow::frameSwapped, &_stage,
-        [this] { FrameClock::OnNextFrame(&_stage, [] { Scenes::Prepare("Dashboard"); }); }, Qt::SingleShotConnection);
+        [this] {
+            FrameClock::OnNextFrame(&_stage, [this] {
+                Scenes::Prepare("Dashboard");
+                FrameClock::OnNextFrame(&_stage, [] { Fonts::Prepare(Fonts::Lobby(), [] {}); });
+            });
+        },
+        Qt::SingleShotConnection);
 }

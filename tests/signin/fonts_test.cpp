@@ -5,7 +5,7 @@
 
 namespace {
 
-using FirstScreen = Driver;
+using FirstScenes = Driver;
 
 QString Described(const QFont& font) {
     return QString("%1 %2px %3pt weight %4")
@@ -21,18 +21,33 @@ void CollectFonts(const QQuickItem* item, QSet<QString>& fonts) {
     for (const QQuickItem* child : item->childItems()) CollectFonts(child, fonts);
 }
 
-// The fonts made while the loader's thread compiles the sign-in screen are the ones that its texts ask for: one that
-// is missing is made while the screen is, and one too many is made for nothing.
-TEST_F(FirstScreen, IsWrittenInTheFontsMadeBeforeIt) {
+QStringList Sorted(const QSet<QString>& fonts) {
+    QStringList sorted(fonts.begin(), fonts.end());
+    sorted.sort();
+    return sorted;
+}
+
+QSet<QString> Described(const QList<QFont>& fonts) {
+    QSet<QString> described;
+    for (const QFont& font : fonts) described.insert(Described(font));
+    return described;
+}
+
+// The fonts made before a scene are the ones that its first frame asks for: one that is missing is made while the scene
+// is, and one too many is made for nothing.
+TEST_F(FirstScenes, AreWrittenInTheFontsMadeBeforeThem) {
     Start();
     QSet<QString> used;
     CollectFonts(Stage::Instance().canvas(), used);
-    QSet<QString> prepared;
-    for (const QFont& font : Fonts::FirstScreen()) prepared.insert(Described(font));
-    QStringList usedList(used.begin(), used.end()), preparedList(prepared.begin(), prepared.end());
-    usedList.sort();
-    preparedList.sort();
-    EXPECT_EQ(usedList, preparedList);
+    EXPECT_EQ(Sorted(used), Sorted(Described(Fonts::FirstScreen())));
+
+    AcceptDisclaimers();
+    Type("guestName", "Asha");
+    Tap("guest");
+    WaitForScene("Dashboard");
+    QSet<QString> lobby;
+    CollectFonts(Stage::Instance().canvas(), lobby);
+    EXPECT_EQ(Sorted(lobby - used), Sorted(Described(Fonts::Lobby())));
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ QList<QFont> Fonts::FirstScreen() {
     };
 }
 
+QList<QFont> Fonts::Lobby() {
+    return {Font(30, QFont::Black), Font(32, QFont::Black), Font(38, QFont::Black)};
+}
+
 void Fonts::Prepare(const QList<QFont>& fonts, const std::function<void()>& between) {
     for (const QFont& font : fonts) {
         QTextLayout layout("A", font);

@@ -10,6 +10,9 @@ namespace Fonts {
 /// `Input`'s, and the application's own, which the controls carry.
 QList<QFont> FirstScreen();
 
+/// The fonts that the lobby's first frame adds to those.
+QList<QFont> Lobby();
+
 /// Makes each font ready to lay out text on this thread, calling `between` after each. A font is made on the thread
 /// that first lays out text in it, and making one asks the system for its rendering settings, about half a millisecond
 /// each.
