@@ -39,6 +39,10 @@ ListRow {
 
             Picture { width: 170; height: parent.height; source: "qrc:/art/lobby/prize.svg" }
             Label { height: parent.height; key: card.resultName; color: Theme.textMuted }
+            // The prize shrinks only when its measured text is wider than its room: its text changes with the stake, and a
+            // label that may shrink tries smaller sizes each time it is laid out before its width has followed. A button's
+            // label may always shrink (`GameButton`): its text may be in any script, which its measure can miss by a
+            // little. This one is only figures.
             Label { id: result; objectName: "result"; width: Math.min(measure.advanceWidth + 2, 460); height: parent.height; size: 80; color: Theme.gold; heavy: true; fit: measure.advanceWidth + 2 > 460 }
             TextMetrics { id: measure; text: result.text; font: result.font }
         }
