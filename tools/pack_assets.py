@@ -4,7 +4,8 @@ usage: pack_assets.py [--fast] RCC SOURCE OUTPUT.cpp [ROOT]
 
 A generator is called with an empty folder; a file it writes as FOLDER/art/cards/back.svg becomes
 qrc:/art/cards/back.svg. A file of a folder keeps its path below ROOT, or else below assets/. With --fast the files
-are packed with zstd, which unpacks large pictures several times faster than zlib.
+are packed with zstd, which unpacks large pictures several times faster than zlib, and the pack says where its bytes
+lie in the program, as STEM_pack_begin and STEM_pack_end, so that the pages of what was read can be let go.
 """
 import os
 import shutil
@@ -43,3 +44,9 @@ else:
     # Format 1 holds no time stamps, so the same files always give the same output.
     options = ["--format-version", "1", "--no-zstd"]
 subprocess.run([rcc, *options, "--name", output.stem, "-o", output, listing], check=True)
+if fast:
+    with output.open("a") as code:
+        code.write(
+            f"\nextern const unsigned char* const {output.stem}_pack_begin = qt_resource_data;\n"
+            f"extern const unsigned char* const {output.stem}_pack_end = qt_resource_data + sizeof qt_resource_data;\n"
+        )

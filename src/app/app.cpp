@@ -82,7 +82,7 @@ App::App(const Options& options)
     serveLoader();
     Common::Language::LanguageManager::LanguageList();
     serveLoader();
-    PrerenderedArt::ReadOwnSizes();
+    PrerenderedArt::ReadLists();
     serveLoader();
     Fonts::Prepare(Fonts::FirstScreen(), serveLoader);
 

@@ -2,46 +2,16 @@
 
 #include <private/qquickpixmapcache_p.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFuture>
 #include <QMutex>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QResource>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
-
-QUrl PrerenderedArt::Find(const QUrl& svg, QSize asked, bool keepsShape) {
-    if (!IsArt(svg)) return {};
-    const QString name = svg.path().mid(1).chopped(4) + '/';
-    for (const QString& size : {SizeName(asked), keepsShape ? SizeName(asked, true) : StretchedName(asked)}) {
-        if (QFile::exists(":/" + Folder + name + size)) return QUrl("image://prerendered/" + name + size);
-    }
-
-    // Else the smallest drawing that is larger, made smaller as it is read.
-    QString best;
-    int bestWidth = INT_MAX;
-    for (const QString& drawn : QDir(":/" + Folder + name).entryList(QDir::Files)) {
-        // Out of its own shape, it would not come back to it.
-        if (drawn.endsWith("-stretch")) continue;
-        const int width = drawn.section('x', 0, 0).toInt();
-        const int height = drawn.section('x', 1).section('-', 0, 0).toInt();
-        if (width >= asked.width() && height >= asked.height() && width < bestWidth) {
-            best = drawn;
-            bestWidth = width;
-        }
-    }
-    if (best.isEmpty()) return {};
-    return QUrl("image://prerendered/" + name + best + (keepsShape ? "/fit" : "/stretch"));
-}
 
 namespace {
 
@@ -57,11 +27,57 @@ const QHash<QString, QSize>& OwnSizeTable() {
     return sizes;
 }
 
+/// For each "art/PATH/", the names of the sizes that it was drawn at, in order.
+const QHash<QString, QStringList>& DrawnTable() {
+    static const QHash<QString, QStringList> drawn = [] {
+        QHash<QString, QStringList> drawn;
+        QStringList* sizes = nullptr;
+        for (const QByteArray& line : QResource(":/" + PrerenderedArt::DrawnList).uncompressedData().split('\n')) {
+            if (line.endsWith('/')) {
+                sizes = &drawn[QString::fromUtf8(line)];
+            } else if (sizes && !line.isEmpty()) {
+                sizes->append(QString::fromUtf8(line));
+            }
+        }
+        for (QStringList& names : drawn) names.sort();
+        return drawn;
+    }();
+    return drawn;
+}
+
 }  // namespace
+
+QUrl PrerenderedArt::Find(const QUrl& svg, QSize asked, bool keepsShape) {
+    if (!IsArt(svg)) return {};
+    const QString name = svg.path().mid(1).chopped(4) + '/';
+    const QStringList drawn = DrawnTable().value(name);
+    for (const QString& size : {SizeName(asked), keepsShape ? SizeName(asked, true) : StretchedName(asked)}) {
+        if (drawn.contains(size)) return QUrl("image://prerendered/" + name + size);
+    }
+
+    // Else the smallest drawing that is larger, made smaller as it is read.
+    QString best;
+    int bestWidth = INT_MAX;
+    for (const QString& size : drawn) {
+        // Out of its own shape, it would not come back to it.
+        if (size.endsWith("-stretch")) continue;
+        const int width = size.section('x', 0, 0).toInt();
+        const int height = size.section('x', 1).section('-', 0, 0).toInt();
+        if (width >= asked.width() && height >= asked.height() && width < bestWidth) {
+            best = size;
+            bestWidth = width;
+        }
+    }
+    if (best.isEmpty()) return {};
+    return QUrl("image://prerendered/" + name + best + (keepsShape ? "/fit" : "/stretch"));
+}
 
 QSize PrerenderedArt::OwnSize(const QUrl& svg) { return IsArt(svg) ? OwnSizeTable().value(svg.path().mid(1)) : QSize(); }
 
-void PrerenderedArt::ReadOwnSizes() { OwnSizeTable(); }
+void PrerenderedArt::ReadLists() {
+    OwnSizeTable();
+    DrawnTable();
+}
 
 namespace {
 
@@ -121,19 +137,13 @@ QImage PrerenderedArt::Produce(const QString& id, QSize requestedSize) {
     return image;
 }
 
-namespace {
+#ifdef Q_OS_LINUX
+// Where the pack of the pictures drawn ahead lies, in a program that holds it.
+extern const unsigned char* const prerendered_pack_begin __attribute__((weak));
+extern const unsigned char* const prerendered_pack_end __attribute__((weak));
+#endif
 
-/// Where the packed pictures lie, from the first byte of one to the last byte of another.
-std::pair<quintptr, quintptr> PackedExtent() {
-    std::pair<quintptr, quintptr> extent{UINTPTR_MAX, 0};
-    for (QDirIterator files(":/" + PrerenderedArt::Folder, QDir::Files, QDirIterator::Subdirectories);
-         files.hasNext();) {
-        const QResource packed(files.next());
-        extent.first = std::min(extent.first, quintptr(packed.data()));
-        extent.second = std::max(extent.second, quintptr(packed.data()) + quintptr(packed.size()));
-    }
-    return extent;
-}
+namespace {
 
 #ifdef Q_OS_LINUX
 /// Lets go of the whole pages that lie between the two addresses.
@@ -143,37 +153,19 @@ void DropPages(quintptr from, quintptr to) {
     const auto end = to / page * page;
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }
-
-/// Where the packed pictures lie, once a worker has found it: finding it takes a few milliseconds, which a picture that
-/// the first frame waits for should not.
-std::pair<quintptr, quintptr> foundExtent;
-std::atomic<bool> extentFound = false;
-
-void FindExtentOnce() {
-    static std::once_flag finding;
-    std::call_once(finding, [] {
-        QThreadPool::globalInstance()->start([] {
-            foundExtent = PackedExtent();
-            // Finding it read the start of every picture.
-            DropPages(foundExtent.first, foundExtent.second);
-            extentFound.store(true, std::memory_order_release);
-        });
-    });
-}
 #endif
 
 /// The packed bytes lie in the program's file, and are read again from it if they are wanted again.
 void ForgetPacked(const QResource& packed) {
 #ifdef Q_OS_LINUX
-    FindExtentOnce();
+    if (!&prerendered_pack_begin || !&prerendered_pack_end) return;
     const auto first = quintptr(packed.data());
     const auto last = first + quintptr(packed.size());
-    // Until the extent is known, only the picture's own pages are surely the packed pictures'.
-    if (!extentFound.load(std::memory_order_acquire)) return DropPages(first, last);
-    // Reading a page of the file maps the pages around it as well, up to this far, and those of other pictures go too.
+    // Reading a page of the file maps the pages around it as well, up to this far, and those of other pictures go too:
+    // all that lies within the pack, whose bytes are nothing but these lists and pictures.
     constexpr quintptr faultAround = 64 * 1024;
-    DropPages(std::max(foundExtent.first, first / faultAround * faultAround),
-              std::min(foundExtent.second, last / faultAround * faultAround + faultAround));
+    DropPages(std::max(quintptr(prerendered_pack_begin), first / faultAround * faultAround),
+              std::min(quintptr(prerendered_pack_end), last / faultAround * faultAround + faultAround));
 #else
     Q_UNUSED(packed);
 #endif

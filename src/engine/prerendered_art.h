@@ -12,6 +12,8 @@ public:
     static inline const QString Folder = "prerendered/";
     /// In the folder, a line "art/PATH.svg WIDTH HEIGHT" for every SVG of the art.
     static inline const QString OwnSizes = Folder + "own-sizes";
+    /// In the folder, for every SVG that was drawn there, a line "art/PATH/" and then a line for each size's name.
+    static inline const QString DrawnList = Folder + "drawn";
     /// Device pixels per canvas pixel: the phone-shaped window on a desktop, and phones 720, 1080 and 1440 pixels wide.
     static constexpr std::array Densities = {0.625, 2.0 / 3, 1.0, 4.0 / 3};
 
@@ -37,8 +39,8 @@ public:
     static QUrl Find(const QUrl& svg, QSize asked, bool keepsShape);
     /// The size that an SVG of the art is drawn at by itself, or an empty size for any other picture.
     static QSize OwnSize(const QUrl& svg);
-    /// Reads the list of own sizes ahead of the first picture that looks one up.
-    static void ReadOwnSizes();
+    /// Reads the lists of own sizes and of what was drawn ahead of the first picture that looks in them.
+    static void ReadLists();
 
     using Wanted = QList<std::pair<QString, QSize>>;
     /// Starts reading pictures on worker threads, each an id and the size asked for; requestImage then takes them.

@@ -6,7 +6,7 @@
 // the screens ask for (tools/art/shown_sizes.sh makes it). A picture becomes
 // OUTPUT/prerendered/art/PATH/WIDTHxHEIGHT, named by the size that was asked for, and holds the raw premultiplied
 // pixels after a header of width and height: exactly what drawing the SVG at run time would give. The own size of
-// every SVG, large or small, goes in a list beside them.
+// every SVG, large or small, goes in a list beside them, and so do the names of the pictures drawn.
 
 #include <private/qquickpixmapcache_p.h>
 
@@ -35,8 +35,8 @@ bool Write(const QImage& image, const QString& path) {
     return file.error() == QFile::NoError;
 }
 
-/// Draws an SVG for a Picture that asks for this size, under the name that the game looks for.
-bool Draw(const QString& svg, QSize own, QSize asked, bool keepsShape, const QString& folder) {
+/// Draws an SVG for a Picture that asks for this size, under the name that the game looks for, and lists that name.
+bool Draw(const QString& svg, QSize own, QSize asked, bool keepsShape, const QString& folder, QFile& list) {
     QQuickImageProviderOptions fit;
     fit.setPreserveAspectRatioFit(true);
     const QSize fitted = QQuickImageProviderWithOptions::loadSize(own, asked, "svg", fit, 1);
@@ -51,6 +51,7 @@ bool Draw(const QString& svg, QSize own, QSize asked, bool keepsShape, const QSt
         fprintf(stderr, "Could not draw %s\n", qPrintable(svg));
         return false;
     }
+    list.write((name + '\n').toUtf8());
     return true;
 }
 
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     }
 
     QFile ownSizes(output.filePath(PrerenderedArt::OwnSizes));
-    if (!ownSizes.open(QIODevice::WriteOnly)) return 1;
+    QFile drawnList(output.filePath(PrerenderedArt::DrawnList));
+    if (!ownSizes.open(QIODevice::WriteOnly) || !drawnList.open(QIODevice::WriteOnly)) return 1;
     for (const QString& root : arguments.mid(3)) {
         const QDir base(root);
         for (QDirIterator files(root + "/art", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
@@ -104,11 +106,14 @@ int main(int argc, char** argv) {
             for (const auto& size : shown.values(path)) {
                 if (size.first.width() * size.first.height() >= SmallestArea) wanted.append(size);
             }
-            if (!wanted.isEmpty()) output.mkpath(folder);
+            if (!wanted.isEmpty()) {
+                output.mkpath(folder);
+                drawnList.write(QString("%1/\n").arg(path.chopped(4)).toUtf8());
+            }
             for (const auto& [asked, keepsShape] : wanted) {
-                if (!Draw(svg, own, asked, keepsShape, folder)) return 1;
+                if (!Draw(svg, own, asked, keepsShape, folder, drawnList)) return 1;
             }
         }
     }
-    return ownSizes.error() == QFile::NoError ? 0 : 1;
+    return ownSizes.error() == QFile::NoError && drawnList.error() == QFile::NoError ? 0 : 1;
 }
