@@ -1,6 +1,7 @@
 #include <private/qquickimagebase_p_p.h>
 #include <private/qquickpixmapcache_p.h>
 
+#include <QDirIterator>
 #include <QImageReader>
 
 #include "engine/prerendered_art.h"
@@ -50,6 +51,21 @@ TEST_F(Prerendered, ArtDrawnAtBuildTimeIsWhatDrawingItNowGives) {
             EXPECT_EQ(read.convertToFormat(drawn.format()), drawn) << svg << " at " << density;
         }
     }
+}
+
+// Finding a drawing looks in the list that the build wrote beside them, not at the drawings themselves.
+TEST_F(Prerendered, EveryDrawingIsFoundForTheSizeThatItWasDrawnFor) {
+    const QString folder = ":/" + PrerenderedArt::Folder;
+    int drawings = 0;
+    for (QDirIterator files(folder + "art", QDir::Files, QDirIterator::Subdirectories); files.hasNext(); ++drawings) {
+        const QString id = files.next().mid(folder.size());
+        const QString name = id.section('/', -1);
+        const QString size = name.section('-', 0, 0);
+        const QSize asked(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt());
+        const QUrl svg("qrc:/" + id.section('/', 0, -2) + ".svg");
+        EXPECT_EQ(PrerenderedArt::Find(svg, asked, !name.endsWith("-stretch")).toString(), "image://prerendered/" + id);
+    }
+    EXPECT_GT(drawings, 300);
 }
 
 TEST_F(Prerendered, OnlyAnSvgOfTheResourcesAtASizeThatWasDrawnIsFound) {
