@@ -68,6 +68,27 @@ TEST_F(Prerendered, EveryDrawingIsFoundForTheSizeThatItWasDrawnFor) {
     EXPECT_GT(drawings, 300);
 }
 
+// In the window that the benchmark measures and on a phone, the lobby reads each picture of the larger art as it was
+// drawn for its size: a larger drawing made smaller as it is read costs more than drawing the SVG would.
+TEST_F(Prerendered, TheLobbyTakesEachPictureOfTheLargerArtAsDrawnForItsSize) {
+    const double ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
+    const QSize kept = std::exchange(windowSize, ratio == 1 ? QSize(675, 1200) : QSize(360, 780));
+    const auto restore = qScopeGuard([&] { windowSize = kept; });
+    SignInAsGuest();
+    Frame();
+    QStringList madeSmaller;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        auto* image = qobject_cast<QQuickImageBase*>(item);
+        if (image && image->isVisible()) {
+            const QUrl url = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix.url();
+            if (url.scheme() == "image" && PrerenderedArt::IsMadeSmaller(url)) madeSmaller << url.path();
+        }
+        for (QQuickItem* child : item->childItems()) look(child);
+    };
+    look(Stage::Instance().canvas());
+    EXPECT_EQ(madeSmaller, QStringList()) << "at a pixel ratio of " << ratio;
+}
+
 TEST_F(Prerendered, OnlyAnSvgOfTheResourcesAtASizeThatWasDrawnIsFound) {
     const QUrl night("qrc:/art/signin/night.svg");
     EXPECT_FALSE(PrerenderedArt::Find(night, {1120, 1600}, true).isEmpty());

@@ -103,8 +103,16 @@ int main(int argc, char** argv) {
                     wanted.append({{int(std::ceil(own.width() * density)), int(std::ceil(own.height() * density))}, true});
                 }
             }
-            for (const auto& size : shown.values(path)) {
+            const QList<std::pair<QSize, bool>> shownSizes = shown.values(path);
+            for (const auto& size : shownSizes) {
                 if (size.first.width() * size.first.height() >= SmallestArea) wanted.append(size);
+            }
+            // Once some of it is drawn, the smaller sizes too: else a larger drawing is made smaller for them as they are
+            // read, which costs more than drawing the SVG would.
+            if (!wanted.isEmpty()) {
+                for (const auto& size : shownSizes) {
+                    if (size.first.width() * size.first.height() < SmallestArea) wanted.append(size);
+                }
             }
             if (!wanted.isEmpty()) {
                 output.mkpath(folder);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Lists the larger sizes at which the screens show art that the build did not draw ahead of time, at the window that the
-# benchmark measures and on phones 720, 1080 and 1440 pixels wide, into assets/shown-sizes.txt. Run it after a change
-# of layout; what is missing is still drawn, only at run time.
+# Lists the sizes at which the screens show art that the build did not draw ahead of time, the larger ones and any of
+# the art that it draws at some size, at the window that the benchmark measures and on phones 720, 1080 and 1440 pixels
+# wide, into assets/shown-sizes.txt. Run it after a change of layout; what is missing is still drawn, only at run time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tools/setup.sh"
@@ -18,6 +18,10 @@ run phone720 360x780 2 &
 run phone1080 360x780 3 &
 run phone1440 360x780 4 &
 wait
-{ cat "$list" 2>/dev/null || true; sed -n 's/.*Art drawn at run time: //p' "$gathered"/*.log; } | awk '$2 * $3 >= 60000' | sort -u >"$list.new"
+# The larger sizes, and any size of the art that the build draws, which a larger drawing would be made smaller for.
+drawn=$build_dir/assets/prerendered/prerendered/drawn
+{ cat "$list" 2>/dev/null || true; sed -n 's/.*Art drawn at run time: //p' "$gathered"/*.log; } |
+    awk 'NR == FNR { if (/\/$/) drawn[$0] = 1; next } { art = $1; sub(/\.svg$/, "/", art) } $2 * $3 >= 60000 || art in drawn' \
+        "$drawn" - | sort -u >"$list.new"
 mv "$list.new" "$list"
 echo "$(wc -l <"$list") sizes in $list"
