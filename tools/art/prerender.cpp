@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
             for (const auto& size : shownSizes) {
                 if (size.first.width() * size.first.height() >= SmallestArea) wanted.append(size);
             }
-            // Once some of it is drawn, the smaller sizes too: else a larger drawing is made smaller for them as they are
-            // read, which costs more than drawing the SVG would.
+            // Once some of it is drawn, the smaller sizes too: else a larger drawing is read for them, and made smaller
+            // by smooth scaling as well.
             if (!wanted.isEmpty()) {
                 for (const auto& size : shownSizes) {
                     if (size.first.width() * size.first.height() < SmallestArea) wanted.append(size);
