@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -96,24 +97,19 @@ int main(int argc, char** argv) {
             ownSizes.write(QString("%1 %2 %3\n").arg(path).arg(own.width()).arg(own.height()).toUtf8());
 
             const QString folder = output.filePath(PrerenderedArt::Folder + path.chopped(4));
+            const auto large = [](QSize size) { return size.width() * size.height() >= SmallestArea; };
+            const QList<std::pair<QSize, bool>> shownSizes = shown.values(path);
             QList<std::pair<QSize, bool>> wanted;
-            if (own.width() * own.height() >= SmallestArea) {
+            if (large(own)) {
                 // As a Picture at the art's own size asks: rounded up, in both directions.
                 for (const double density : PrerenderedArt::Densities) {
                     wanted.append({{int(std::ceil(own.width() * density)), int(std::ceil(own.height() * density))}, true});
                 }
             }
-            const QList<std::pair<QSize, bool>> shownSizes = shown.values(path);
-            for (const auto& size : shownSizes) {
-                if (size.first.width() * size.first.height() >= SmallestArea) wanted.append(size);
-            }
-            // Once some of it is drawn, the smaller sizes too: else a larger drawing is read for them, and made smaller
-            // by smooth scaling as well.
-            if (!wanted.isEmpty()) {
-                for (const auto& size : shownSizes) {
-                    if (size.first.width() * size.first.height() < SmallestArea) wanted.append(size);
-                }
-            }
+            // Art drawn here at some size is drawn at every size that the screens show, the smaller ones too: else a
+            // larger drawing is read for them, and made smaller by smooth scaling as well.
+            const bool shownLarge = std::ranges::any_of(shownSizes, [&](const auto& size) { return large(size.first); });
+            if (!wanted.isEmpty() || shownLarge) wanted += shownSizes;
             if (!wanted.isEmpty()) {
                 output.mkpath(folder);
                 drawnList.write(QString("%1/\n").arg(path.chopped(4)).toUtf8());
