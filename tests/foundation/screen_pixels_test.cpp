@@ -1,12 +1,16 @@
 #include <private/qquickitem_p.h>
+#include <private/qquickrectangle_p.h>
+#include <private/qquickrectangle_p_p.h>
 #include <private/qsgsoftwareinternalrectanglenode_p.h>
 
+#include <QJSValue>
 #include <QQuickPaintedItem>
 #include <QSGNode>
 #include <QSGRendererInterface>
 #include <cmath>
 
 #include "engine/stage.h"
+#include "foundation/kit/rounded_rect.h"
 #include "support/driver.h"
 
 // What the window draws from code, beside the art, holds the pixels that it covers: on a phone the window has a third
@@ -68,6 +72,30 @@ TEST_F(ScreenPixels, TheKitsRoundedCornersAndAvatarsHoldThePixelsThatTheyCover) 
     int rounded = 0;
     Visit(holder, [&](QQuickItem* item) {
         const double radius = item->property("radius").toDouble();
+        const QJSValue gradient = item->property("gradient").value<QJSValue>();
+        if (item->inherits("RoundedRect") && Ratio() >= 2 && radius > 0 && (gradient.isUndefined() || gradient.isNull())) {
+            ++rounded;
+            // It paints itself, with corners drawn at the pixels that they cover, which every one of its look takes.
+            EXPECT_EQ(QQuickItemPrivate::get(item)->paintNode->type(), QSGNode::RenderNodeType);
+            // Pixels to one of its own coordinates, as it stands now: a dialog grows as it opens.
+            const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const double scale = std::min(shown.width() / item->width(), shown.height() / item->height()) * Ratio();
+            const int pixels = std::lround(std::min({radius, item->width() / 2, item->height() / 2}) * scale);
+            const QQuickPen* pen = static_cast<QQuickRectanglePrivate*>(QQuickItemPrivate::get(item))->pen;
+            const bool hasPen = pen && pen->isValid() && pen->width() > 0 && pen->color().alpha() > 0;
+            const QColor borderColor = hasPen ? pen->color() : QColor(Qt::transparent);
+            const double penWidth = hasPen ? pen->width() : 0;
+            const int kept = RoundedRect::CornersKept();
+            EXPECT_EQ(RoundedRect::Corners(pixels, hasPen ? std::max(1L, std::lround(penWidth * scale)) : 0,
+                                           item->property("color").value<QColor>(),
+                                           borderColor)
+                          .width(),
+                      2 * pixels);
+            EXPECT_EQ(RoundedRect::CornersKept(), kept)
+                << "no picture of " << pixels << " pixels' corners was drawn for a RoundedRect of " << item->width()
+                << "x" << item->height() << ", radius " << radius << ", at a pixel ratio of " << Ratio();
+            return;
+        }
         QSGNode* node = FirstGeometry(QQuickItemPrivate::get(item)->paintNode);
         if (!item->inherits("QQuickRectangle") || radius <= 0 || !node) return;
         ++rounded;
@@ -83,6 +111,24 @@ TEST_F(ScreenPixels, TheKitsRoundedCornersAndAvatarsHoldThePixelsThatTheyCover) 
     const auto* avatar = static_cast<QQuickPaintedItem*>(holder->childItems().at(1));
     EXPECT_NEAR(avatar->textureSize().width() * Ratio(), avatar->width() * PixelScale(), Ratio())
         << "at a pixel ratio of " << Ratio();
+}
+
+TEST_F(ScreenPixels, RoundedRectsOfOneLookShareOnePictureOfTheirCorners) {
+    const int kept = RoundedRect::CornersKept();
+    StartWith(R"(
+        Grid {
+            columns: 4
+            Repeater {
+                model: 12
+                RoundedRect { width: 120; height: 80; radius: 30; color: "#123457"; border { width: 4; color: "#fedcb9" } }
+            }
+            RoundedRect { width: 120; height: 80; radius: 30; color: "#123458" }
+            RoundedRect { width: 120; height: 80; radius: 30; color: "#123458"; opacity: 0.5 }
+        })");
+    if (Ratio() < 2) GTEST_SKIP() << "where a coordinate is one pixel, a RoundedRect is drawn as any Rectangle";
+    Frame();
+    Stage::Instance().window().grabWindow();
+    EXPECT_EQ(RoundedRect::CornersKept() - kept, 2) << "at a pixel ratio of " << Ratio();
 }
 
 TEST_F(ScreenPixels, ARoundedRectIsDrawnWhereARectangleIsAndLooksTheSame) {

@@ -3,15 +3,175 @@
 #include <private/qquickrectangle_p_p.h>
 #include <private/qsgadaptationlayer_p.h>
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <QSGTransformNode>
 #include <cmath>
 
 #include "engine/stage.h"
 
+namespace {
+
+struct Look {
+    int radius;
+    int pen;
+    QRgb fill;
+    QRgb border;
+    bool operator==(const Look&) const = default;
+};
+
+size_t qHash(const Look& look, size_t seed = 0) { return qHashMulti(seed, look.radius, look.pen, look.fill, look.border); }
+
+/// The pictures of corners that the rectangles share. A look whose colour is animated would add one in every frame,
+/// so all are let go of once they hold this much; a rectangle keeps its own until it is drawn anew.
+constexpr qsizetype MostKeptBytes = 4 * 1024 * 1024;
+QHash<Look, QImage> kept;
+qsizetype keptBytes = 0;
+
+/// A rounded rectangle as the window's painter draws it, in the pixels that it covers.
+class Painting : public QSGRenderNode {
+public:
+    explicit Painting(QQuickWindow* window) : _window(window) {}
+
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return area; }
+    StateFlags changedStates() const override { return {}; }
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
+        if (!painter) return;
+        // The region is in the window's coordinates.
+        painter->setTransform(QTransform());
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) {
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        }
+        painter->setOpacity(inheritedOpacity());
+        const QTransform toWindow = matrix()->toTransform();
+        if (!stops.isEmpty() || toWindow.type() > QTransform::TxScale || toWindow.m11() <= 0 || toWindow.m22() <= 0) {
+            PaintShape(*painter, toWindow);
+        } else {
+            PaintPixels(*painter, toWindow);
+        }
+    }
+
+    QRectF area;
+    double radius = 0;
+    double pen = 0;
+    QColor fill;
+    QColor border;
+    QGradientStops stops;
+    bool vertical = true;
+
+private:
+    /// Corners from the shared picture, and the rest as rectangles of whole pixels.
+    void PaintPixels(QPainter& painter, const QTransform& toWindow) const {
+        const double ratio = painter.device()->devicePixelRatio();
+        const QTransform toPixels = toWindow * QTransform::fromScale(ratio, ratio);
+        const QRectF mapped = toPixels.mapRect(area);
+        const QRect box(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                        QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+        if (box.isEmpty()) return;
+        const double scale = std::min(toPixels.m11(), toPixels.m22());
+        const int half = std::min(box.width(), box.height()) / 2;
+        const int r = std::min(int(std::lround(radius * scale)), half);
+        const int p = pen > 0 ? std::min(std::max(1, int(std::lround(pen * scale))), half) : 0;
+
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QRegion corners;
+        if (r > 0) {
+            if (_corners.isNull() || _corners.width() != 2 * r || _cornersLook != Look{r, p, fill.rgba(), border.rgba()}) {
+                _corners = RoundedRect::Corners(r, p, fill, border);
+                _cornersLook = {r, p, fill.rgba(), border.rgba()};
+            }
+            const int right = box.right() + 1 - r, bottom = box.bottom() + 1 - r;
+            for (const auto& [x, y, fromX, fromY] : {std::array{box.left(), box.top(), 0, 0}, {right, box.top(), r, 0},
+                                                     {box.left(), bottom, 0, r}, {right, bottom, r, r}}) {
+                painter.drawImage(QPoint(x, y), _corners, QRect(fromX, fromY, r, r));
+                corners += QRect(x, y, r, r);
+            }
+        }
+        const QRect inside = box.adjusted(p, p, -p, -p);
+        if (p > 0) {
+            for (const QRect& part : QRegion(box).subtracted(QRegion(inside)).subtracted(corners)) {
+                painter.fillRect(part, border);
+            }
+        }
+        if (fill.alpha() > 0) {
+            for (const QRect& part : QRegion(inside).subtracted(corners)) painter.fillRect(part, fill);
+        }
+    }
+
+    /// A gradient, or a rectangle that is turned, as the painter draws any shape.
+    void PaintShape(QPainter& painter, const QTransform& toWindow) const {
+        painter.setTransform(toWindow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QBrush brush(fill);
+        if (!stops.isEmpty()) {
+            QLinearGradient gradient(0, 0, vertical ? 0 : area.width(), vertical ? area.height() : 0);
+            gradient.setStops(stops);
+            brush = gradient;
+        }
+        const QRectF inside = area.adjusted(pen, pen, -pen, -pen);
+        const double innerRadius = std::max(0.0, radius - pen);
+        if (pen > 0) {
+            QPainterPath ring;
+            ring.setFillRule(Qt::OddEvenFill);
+            ring.addRoundedRect(area, radius, radius);
+            ring.addRoundedRect(inside, innerRadius, innerRadius);
+            painter.fillPath(ring, border);
+        }
+        QPainterPath body;
+        body.addRoundedRect(pen > 0 ? inside : area, pen > 0 ? innerRadius : radius, pen > 0 ? innerRadius : radius);
+        painter.fillPath(body, brush);
+    }
+
+    QQuickWindow* _window;
+    mutable QImage _corners;
+    mutable Look _cornersLook{};
+};
+
+}  // namespace
+
 RoundedRect::RoundedRect(QQuickItem* parent) : QQuickRectangle(parent) {
     connect(&Stage::Instance(), &Stage::pixelScaleChanged, this, &QQuickItem::update);
 }
+
+QImage RoundedRect::Corners(int radius, int pen, QColor fill, QColor border) {
+    const Look look{radius, pen, fill.rgba(), border.rgba()};
+    if (const auto found = kept.constFind(look); found != kept.cend()) return *found;
+
+    QImage corners(2 * radius, 2 * radius, QImage::Format_ARGB32_Premultiplied);
+    corners.fill(Qt::transparent);
+    QPainter painter(&corners);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    if (pen > 0) {
+        painter.setBrush(border);
+        painter.drawEllipse(QRectF(corners.rect()));
+    }
+    if (const int inner = radius - pen; inner > 0) {
+        // The fill takes the place of the ring's colour within it, even where the fill is clear.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setBrush(fill);
+        painter.drawEllipse(QRectF(pen, pen, 2 * inner, 2 * inner));
+    }
+    painter.end();
+
+    if (keptBytes + corners.sizeInBytes() > MostKeptBytes) {
+        kept.clear();
+        keptBytes = 0;
+    }
+    kept.insert(look, corners);
+    keptBytes += corners.sizeInBytes();
+    return corners;
+}
+
+int RoundedRect::CornersKept() { return int(kept.size()); }
 
 QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     auto* d = static_cast<QQuickRectanglePrivate*>(QQuickItemPrivate::get(this));
@@ -21,6 +181,32 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         delete node;
         return nullptr;
     }
+    // Where a window coordinate is one pixel, the corners' picture is at most the canvas's scale too large, and whole
+    // window coordinates would be too coarse a measure: there it is drawn as any Rectangle is.
+    const double ratio = window()->effectiveDevicePixelRatio();
+    const bool painted = ratio >= 2 && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (node && node->type() != (painted ? QSGNode::RenderNodeType : QSGNode::TransformNodeType)) {
+        delete node;
+        node = nullptr;
+    }
+    if (painted) {
+        auto* painting = static_cast<Painting*>(node);
+        if (!painting) painting = new Painting(window());
+        painting->area = QRectF(0, 0, width(), height());
+        painting->radius = std::min(d->radius, std::min(width(), height()) / 2);
+        painting->fill = d->color;
+        const bool border = hasPen && d->pen->width() > 0 && d->pen->color().alpha() > 0;
+        painting->pen = border ? d->pen->width() : 0;
+        painting->border = border ? d->pen->color() : QColor(Qt::transparent);
+        painting->stops = {};
+        if (const auto* gradient = qobject_cast<QQuickGradient*>(d->gradient.toQObject())) {
+            painting->stops = gradient->gradientStops();
+            painting->vertical = gradient->orientation() == QQuickGradient::Vertical;
+        }
+        painting->markDirty(QSGNode::DirtyMaterial);
+        return painting;
+    }
+
     auto* root = static_cast<QSGTransformNode*>(node);
     if (!root) {
         root = new QSGTransformNode;
@@ -28,9 +214,6 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     }
     auto* rectangle = static_cast<QSGInternalRectangleNode*>(root->firstChild());
 
-    // Where a window coordinate is one pixel, the corners' picture is at most the canvas's scale too large, and whole
-    // window coordinates would be too coarse a measure: there it is drawn as any Rectangle is.
-    const double ratio = window()->effectiveDevicePixelRatio();
     QSizeF size = this->size();
     const bool round = d->radius >= std::min(width(), height()) / 2;
     if (ratio >= 2) {
