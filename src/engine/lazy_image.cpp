@@ -72,16 +72,20 @@ void LazyImage::itemChange(ItemChange change, const ItemChangeData& value) {
 void LazyImage::updatePolish() {
     if ((!isVisible() && !_ahead) || !std::exchange(_isStale, false)) return;
     const QUrl prerendered = Prerendered();
+    const auto* d = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(this));
+    const bool read = !QQuickPixmap::isCached(prerendered.isEmpty() ? source() : prerendered, {}, sourceSize(),
+                                              d->currentFrame, d->providerOptions);
     prerendered.isEmpty() ? QQuickImage::load()
                           : loadPixmap(prerendered, LoadPixmapOptions(HandleDPR | UseProviderOptions));
-    // What tools/art/shown_sizes.sh gathers for the build to draw.
-    if (PrerenderedArt::IsArt(source()) && sourceSize().isValid() &&
+    // What tools/art/shown_sizes.sh gathers for the build to draw: what this picture made, and not another before it.
+    if (read && PrerenderedArt::IsArt(source()) && sourceSize().isValid() &&
         (prerendered.isEmpty() || PrerenderedArt::IsMadeSmaller(prerendered))) {
-        Log::Info(QString("Art drawn at run time: %1 %2 %3 %4")
+        // One read on a worker thread is marked: it takes none of the main thread's time.
+        Log::Info(QString("Art drawn at run time: %1 %2 %3 %4%5")
                       .arg(source().path().mid(1))
                       .arg(sourceSize().width())
                       .arg(sourceSize().height())
-                      .arg(fillMode() == PreserveAspectFit ? "fit" : "stretch"));
+                      .arg(fillMode() == PreserveAspectFit ? "fit" : "stretch", asynchronous() ? " aside" : ""));
     }
 }
 

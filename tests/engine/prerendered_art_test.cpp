@@ -89,6 +89,29 @@ TEST_F(Prerendered, TheLobbyTakesEachPictureOfTheLargerArtAsDrawnForItsSize) {
     EXPECT_EQ(madeSmaller, QStringList()) << "at a pixel ratio of " << ratio;
 }
 
+// Also run at a phone's pixel ratios. What a screen draws from an SVG as it is shown is drawn in its first frame, on
+// the main thread; what is read on a worker thread, as the frames of the tokens' animations are, may be drawn there.
+TEST_F(Prerendered, TheLobbyDrawsNoneOfTheArtThatItShowsAtOnce) {
+    const double ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
+    const QSize kept = std::exchange(windowSize, ratio == 1 ? QSize(675, 1200) : QSize(360, 780));
+    const auto restore = qScopeGuard([&] { windowSize = kept; });
+    SignInAsGuest();
+    Frame();
+    QStringList drawn;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        auto* image = qobject_cast<QQuickImageBase*>(item);
+        if (image && image->isVisible() && !image->asynchronous()) {
+            const QUrl url = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix.url();
+            if (PrerenderedArt::IsArt(url)) {
+                drawn << QString("%1 at %2x%3").arg(url.path()).arg(image->sourceSize().width()).arg(image->sourceSize().height());
+            }
+        }
+        for (QQuickItem* child : item->childItems()) look(child);
+    };
+    look(Stage::Instance().canvas());
+    EXPECT_EQ(drawn, QStringList()) << "at a pixel ratio of " << ratio;
+}
+
 TEST_F(Prerendered, OnlyAnSvgOfTheResourcesAtASizeThatWasDrawnIsFound) {
     const QUrl night("qrc:/art/signin/night.svg");
     EXPECT_FALSE(PrerenderedArt::Find(night, {1120, 1600}, true).isEmpty());
@@ -163,7 +186,10 @@ TEST_F(Prerendered, AnImageReadAheadWhileHiddenIsWhatAPictureOfTheSameSizeTakesU
     const auto* shown = static_cast<QQuickImageBase*>(images->childItems().at(0));
     QQuickImageProviderOptions fit;
     fit.setPreserveAspectRatioFit(true);
-    EXPECT_TRUE(QQuickPixmap::isCached(QUrl("qrc:/art/common/star.svg"), {}, shown->sourceSize(), 0, fit))
+    // What the build drew at that size, or else the SVG drawn now.
+    const QUrl star("qrc:/art/common/star.svg");
+    const QUrl drawn = PrerenderedArt::Find(star, shown->sourceSize(), true);
+    EXPECT_TRUE(QQuickPixmap::isCached(drawn.isEmpty() ? star : drawn, {}, shown->sourceSize(), 0, fit))
         << "at a pixel ratio of " << Stage::Instance().window().devicePixelRatio();
 }
 

@@ -1,6 +1,6 @@
 // Draws the larger pictures ahead of time, at the sizes that a Picture asks for when it shows one at its own size on
-// the canvas, in the densities of the phone-shaped window and of phones 720, 1080 and 1440 pixels wide. The game then
-// reads these in place of drawing the SVG at every start and scene change.
+// the canvas, in the densities of the phone-shaped window and of phones 720, 1080 and 1440 pixels wide, and at every
+// size that SIZES lists. The game then reads these in place of drawing the SVG at every start and scene change.
 //
 // usage: zerinth-prerender OUTPUT SIZES ROOT... where each ROOT holds art/**/*.svg, and SIZES lists the other sizes that
 // the screens ask for (tools/art/shown_sizes.sh makes it). A picture becomes
@@ -106,10 +106,7 @@ int main(int argc, char** argv) {
                     wanted.append({{int(std::ceil(own.width() * density)), int(std::ceil(own.height() * density))}, true});
                 }
             }
-            // Art drawn here at some size is drawn at every size that the screens show, the smaller ones too: else a
-            // larger drawing is read for them, and made smaller by smooth scaling as well.
-            const bool shownLarge = std::ranges::any_of(shownSizes, [&](const auto& size) { return large(size.first); });
-            if (!wanted.isEmpty() || shownLarge) wanted += shownSizes;
+            wanted += shownSizes;
             if (!wanted.isEmpty()) {
                 output.mkpath(folder);
                 drawnList.write(QString("%1/\n").arg(path.chopped(4)).toUtf8());

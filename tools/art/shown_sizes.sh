@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Lists the sizes at which the screens show art that the build did not draw ahead of time, the larger ones and any of
-# the art that it draws at some size, at the window that the benchmark measures and on phones 720, 1080 and 1440 pixels
-# wide, into assets/shown-sizes.txt. Run it after a change of layout; what is missing is still drawn, only at run time.
+# Lists the sizes at which the screens show art that the build did not draw ahead of time, at the window that the
+# benchmark measures and on phones 720, 1080 and 1440 pixels wide, into assets/shown-sizes.txt, for the build to draw:
+# the larger ones, any size of art that it draws at some size, and any size of what a screen draws as it shows it,
+# which would take the main thread's time in that frame. What is read on a worker thread, as the frames of the tokens'
+# animations are, is left to be drawn there while it is small. Run it after a change of layout; what is missing is
+# still drawn, only at run time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tools/setup.sh"
@@ -18,10 +21,11 @@ run phone720 360x780 2 &
 run phone1080 360x780 3 &
 run phone1440 360x780 4 &
 wait
-# The larger sizes, and any size of the art that the build draws, which a larger drawing would be made smaller for.
+# The larger sizes, any size of the art that the build draws, which a larger drawing would be made smaller for, and
+# any size that is not read on a worker thread.
 drawn=$build_dir/assets/prerendered/prerendered/drawn
 { cat "$list" 2>/dev/null || true; sed -n 's/.*Art drawn at run time: //p' "$gathered"/*.log; } |
-    awk 'NR == FNR { if (/\/$/) drawn[$0] = 1; next } { art = $1; sub(/\.svg$/, "/", art) } $2 * $3 >= 60000 || art in drawn' \
-        "$drawn" - | sort -u >"$list.new"
+    awk 'NR == FNR { if (/\/$/) drawn[$0] = 1; next } { art = $1; sub(/\.svg$/, "/", art) }
+         $2 * $3 >= 60000 || art in drawn || $5 != "aside" { print $1, $2, $3, $4 }' "$drawn" - | sort -u >"$list.new"
 mv "$list.new" "$list"
 echo "$(wc -l <"$list") sizes in $list"
