@@ -8,7 +8,33 @@
 #include "engine/stage.h"
 #include "support/driver.h"
 
-class Prerendered : public Driver {};
+class Prerendered : public Driver {
+protected:
+    static double Ratio() {
+        return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
+    }
+
+    /// The pictures on show in the lobby, in the window that the benchmark measures or, at a phone's pixel ratio, on
+    /// the phone.
+    QList<QQuickImageBase*> PicturesOfTheLobby() {
+        const QSize kept = std::exchange(windowSize, Ratio() == 1 ? QSize(675, 1200) : QSize(360, 780));
+        const auto restore = qScopeGuard([&] { windowSize = kept; });
+        SignInAsGuest();
+        Frame();
+        QList<QQuickImageBase*> pictures;
+        const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            auto* image = qobject_cast<QQuickImageBase*>(item);
+            if (image && image->isVisible()) pictures << image;
+            for (QQuickItem* child : item->childItems()) look(child);
+        };
+        look(Stage::Instance().canvas());
+        return pictures;
+    }
+
+    static QUrl Taken(QQuickImageBase* picture) {
+        return static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(picture))->pix.url();
+    }
+};
 
 namespace {
 
@@ -71,45 +97,24 @@ TEST_F(Prerendered, EveryDrawingIsFoundForTheSizeThatItWasDrawnFor) {
 // In the window that the benchmark measures and on a phone, the lobby reads each picture of the larger art as it was
 // drawn for its size: a larger drawing made smaller as it is read costs more than drawing the SVG would.
 TEST_F(Prerendered, TheLobbyTakesEachPictureOfTheLargerArtAsDrawnForItsSize) {
-    const double ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
-    const QSize kept = std::exchange(windowSize, ratio == 1 ? QSize(675, 1200) : QSize(360, 780));
-    const auto restore = qScopeGuard([&] { windowSize = kept; });
-    SignInAsGuest();
-    Frame();
     QStringList madeSmaller;
-    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
-        auto* image = qobject_cast<QQuickImageBase*>(item);
-        if (image && image->isVisible()) {
-            const QUrl url = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix.url();
-            if (url.scheme() == "image" && PrerenderedArt::IsMadeSmaller(url)) madeSmaller << url.path();
-        }
-        for (QQuickItem* child : item->childItems()) look(child);
-    };
-    look(Stage::Instance().canvas());
-    EXPECT_EQ(madeSmaller, QStringList()) << "at a pixel ratio of " << ratio;
+    for (QQuickImageBase* picture : PicturesOfTheLobby()) {
+        const QUrl url = Taken(picture);
+        if (url.scheme() == "image" && PrerenderedArt::IsMadeSmaller(url)) madeSmaller << url.path();
+    }
+    EXPECT_EQ(madeSmaller, QStringList()) << "at a pixel ratio of " << Ratio();
 }
 
 // Also run at a phone's pixel ratios. What a screen draws from an SVG as it is shown is drawn in its first frame, on
 // the main thread; what is read on a worker thread, as the frames of the tokens' animations are, may be drawn there.
 TEST_F(Prerendered, TheLobbyDrawsNoneOfTheArtThatItShowsAtOnce) {
-    const double ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
-    const QSize kept = std::exchange(windowSize, ratio == 1 ? QSize(675, 1200) : QSize(360, 780));
-    const auto restore = qScopeGuard([&] { windowSize = kept; });
-    SignInAsGuest();
-    Frame();
     QStringList drawn;
-    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
-        auto* image = qobject_cast<QQuickImageBase*>(item);
-        if (image && image->isVisible() && !image->asynchronous()) {
-            const QUrl url = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image))->pix.url();
-            if (PrerenderedArt::IsArt(url)) {
-                drawn << QString("%1 at %2x%3").arg(url.path()).arg(image->sourceSize().width()).arg(image->sourceSize().height());
-            }
-        }
-        for (QQuickItem* child : item->childItems()) look(child);
-    };
-    look(Stage::Instance().canvas());
-    EXPECT_EQ(drawn, QStringList()) << "at a pixel ratio of " << ratio;
+    for (QQuickImageBase* picture : PicturesOfTheLobby()) {
+        const QUrl url = Taken(picture);
+        if (picture->asynchronous() || !PrerenderedArt::IsArt(url)) continue;
+        drawn << QString("%1 at %2x%3").arg(url.path()).arg(picture->sourceSize().width()).arg(picture->sourceSize().height());
+    }
+    EXPECT_EQ(drawn, QStringList()) << "at a pixel ratio of " << Ratio();
 }
 
 TEST_F(Prerendered, OnlyAnSvgOfTheResourcesAtASizeThatWasDrawnIsFound) {
