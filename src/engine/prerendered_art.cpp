@@ -177,6 +177,9 @@ QImage PrerenderedArt::Read(const QString& id) {
     // The image keeps the unpacked bytes instead of copying them.
     const QResource packed(":/" + Folder + id);
     auto* data = new QByteArray(packed.uncompressedData());
+    // One that packing would not have made smaller is not packed: its bytes are those in the program, which need not
+    // lie where its pixels can be read as such. It is copied.
+    if (packed.compressionAlgorithm() == QResource::NoCompression) data->detach();
     ForgetPacked(packed);
     qint32 header[2] = {0, 0};
     if (data->size() >= qsizetype(sizeof header)) memcpy(header, data->constData(), sizeof header);

@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QImageReader>
+#include <QResource>
 
 #include "engine/prerendered_art.h"
 #include "engine/stage.h"
@@ -92,6 +93,21 @@ TEST_F(Prerendered, EveryDrawingIsFoundForTheSizeThatItWasDrawnFor) {
         EXPECT_EQ(PrerenderedArt::Find(svg, asked, !name.endsWith("-stretch")).toString(), "image://prerendered/" + id);
     }
     EXPECT_GT(drawings, 300);
+}
+
+// A drawing that packing would not make smaller lies in the program as it stands, after the pack's other bytes.
+TEST_F(Prerendered, ADrawingPackedAsItStandsIsReadIntoPixelsAlignedForThem) {
+    const QString folder = ":/" + PrerenderedArt::Folder;
+    int asTheyStand = 0;
+    for (QDirIterator files(folder + "art", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = files.next();
+        if (QResource(path).compressionAlgorithm() != QResource::NoCompression) continue;
+        ++asTheyStand;
+        const QImage read = Read(QUrl("image://prerendered/" + path.mid(folder.size())));
+        ASSERT_FALSE(read.isNull()) << qPrintable(path);
+        EXPECT_EQ(quintptr(read.constBits()) % alignof(QRgb), 0u) << qPrintable(path);
+    }
+    EXPECT_GT(asTheyStand, 0);
 }
 
 // In the window that the benchmark measures and on a phone, the lobby reads each picture of the larger art as it was
