@@ -49,9 +49,8 @@ void LazyImage::ReadAheadOfPolish(const QString& sceneMade) {
         if (!image->_isStale || (!image->isVisible() && !image->_ahead) || image->asynchronous()) continue;
         const QUrl prerendered = image->Prerendered();
         if (prerendered.isEmpty()) continue;
-        const auto* d = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(image));
         // What another picture of the same size has made already is taken from Qt's own store.
-        if (QQuickPixmap::isCached(prerendered, {}, image->sourceSize(), d->currentFrame, d->providerOptions)) continue;
+        if (image->IsInStore(prerendered)) continue;
         wanted.append({prerendered.path().mid(1), image->sourceSize()});
     }
     PrerenderedArt::ForgetReadAhead(wanted);
@@ -72,9 +71,7 @@ void LazyImage::itemChange(ItemChange change, const ItemChangeData& value) {
 void LazyImage::updatePolish() {
     if ((!isVisible() && !_ahead) || !std::exchange(_isStale, false)) return;
     const QUrl prerendered = Prerendered();
-    const auto* d = static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(this));
-    const bool read = !QQuickPixmap::isCached(prerendered.isEmpty() ? source() : prerendered, {}, sourceSize(),
-                                              d->currentFrame, d->providerOptions);
+    const bool read = !IsInStore(prerendered.isEmpty() ? source() : prerendered);
     prerendered.isEmpty() ? QQuickImage::load()
                           : loadPixmap(prerendered, LoadPixmapOptions(HandleDPR | UseProviderOptions));
     // What tools/art/shown_sizes.sh gathers for the build to draw: what this picture made, and not another before it.
@@ -93,6 +90,11 @@ QSGNode* LazyImage::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
     // Set without the notice and repaint that setSmooth() would bring, since the node is being made now.
     QQuickItemPrivate::get(this)->smooth = !IsPixelForPixel();
     return QQuickImage::updatePaintNode(node, data);
+}
+
+bool LazyImage::IsInStore(const QUrl& picture) const {
+    const auto* d = static_cast<const QQuickImageBasePrivate*>(QQuickItemPrivate::get(this));
+    return QQuickPixmap::isCached(picture, {}, sourceSize(), d->currentFrame, d->providerOptions);
 }
 
 bool LazyImage::IsPixelForPixel() const {

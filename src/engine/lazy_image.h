@@ -37,6 +37,8 @@ protected:
 
 private:
     QUrl Prerendered() const;
+    /// Whether Qt's store holds this picture at this one's size already, made by another.
+    bool IsInStore(const QUrl& picture) const;
     bool IsPixelForPixel() const;
 
     bool _isStale = false;

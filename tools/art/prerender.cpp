@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QSvgRenderer>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -97,16 +96,14 @@ int main(int argc, char** argv) {
             ownSizes.write(QString("%1 %2 %3\n").arg(path).arg(own.width()).arg(own.height()).toUtf8());
 
             const QString folder = output.filePath(PrerenderedArt::Folder + path.chopped(4));
-            const auto large = [](QSize size) { return size.width() * size.height() >= SmallestArea; };
-            const QList<std::pair<QSize, bool>> shownSizes = shown.values(path);
             QList<std::pair<QSize, bool>> wanted;
-            if (large(own)) {
+            if (own.width() * own.height() >= SmallestArea) {
                 // As a Picture at the art's own size asks: rounded up, in both directions.
                 for (const double density : PrerenderedArt::Densities) {
                     wanted.append({{int(std::ceil(own.width() * density)), int(std::ceil(own.height() * density))}, true});
                 }
             }
-            wanted += shownSizes;
+            wanted += shown.values(path);
             if (!wanted.isEmpty()) {
                 output.mkpath(folder);
                 drawnList.write(QString("%1/\n").arg(path.chopped(4)).toUtf8());

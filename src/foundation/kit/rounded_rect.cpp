@@ -68,7 +68,7 @@ public:
 
 private:
     /// Corners from the shared picture, and the rest as rectangles of whole pixels.
-    void PaintPixels(QPainter& painter, const QTransform& toWindow) const {
+    void PaintPixels(QPainter& painter, const QTransform& toWindow) {
         const double ratio = painter.device()->devicePixelRatio();
         const QTransform toPixels = toWindow * QTransform::fromScale(ratio, ratio);
         const QRectF mapped = toPixels.mapRect(area);
@@ -84,9 +84,9 @@ private:
         painter.setRenderHint(QPainter::Antialiasing, false);
         QRegion corners;
         if (r > 0) {
-            if (_corners.isNull() || _corners.width() != 2 * r || _cornersLook != Look{r, p, fill.rgba(), border.rgba()}) {
+            if (const Look look{r, p, fill.rgba(), border.rgba()}; _corners.isNull() || _cornersLook != look) {
                 _corners = RoundedRect::Corners(r, p, fill, border);
-                _cornersLook = {r, p, fill.rgba(), border.rgba()};
+                _cornersLook = look;
             }
             const int right = box.right() + 1 - r, bottom = box.bottom() + 1 - r;
             for (const auto& [x, y, fromX, fromY] : {std::array{box.left(), box.top(), 0, 0}, {right, box.top(), r, 0},
@@ -131,9 +131,16 @@ private:
     }
 
     QQuickWindow* _window;
-    mutable QImage _corners;
-    mutable Look _cornersLook{};
+    QImage _corners;
+    Look _cornersLook{};
 };
+
+/// A rectangle's gradient, if it has one, and whether it runs from top to bottom.
+std::pair<QGradientStops, bool> GradientOf(const QQuickRectanglePrivate& d) {
+    const auto* gradient = qobject_cast<QQuickGradient*>(d.gradient.toQObject());
+    if (!gradient) return {{}, true};
+    return {gradient->gradientStops(), gradient->orientation() == QQuickGradient::Vertical};
+}
 
 }  // namespace
 
@@ -198,11 +205,7 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         const bool border = hasPen && d->pen->width() > 0 && d->pen->color().alpha() > 0;
         painting->pen = border ? d->pen->width() : 0;
         painting->border = border ? d->pen->color() : QColor(Qt::transparent);
-        painting->stops = {};
-        if (const auto* gradient = qobject_cast<QQuickGradient*>(d->gradient.toQObject())) {
-            painting->stops = gradient->gradientStops();
-            painting->vertical = gradient->orientation() == QQuickGradient::Vertical;
-        }
+        std::tie(painting->stops, painting->vertical) = GradientOf(*d);
         painting->markDirty(QSGNode::DirtyMaterial);
         return painting;
     }
@@ -246,12 +249,7 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     rectangle->setRadius(radius);
     rectangle->setAntialiasing(antialiasing());
 
-    QGradientStops stops;
-    bool vertical = true;
-    if (const auto* gradient = qobject_cast<QQuickGradient*>(d->gradient.toQObject())) {
-        stops = gradient->gradientStops();
-        vertical = gradient->orientation() == QQuickGradient::Vertical;
-    }
+    const auto [stops, vertical] = GradientOf(*d);
     rectangle->setGradientStops(stops);
     rectangle->setGradientVertical(vertical);
     rectangle->update();
