@@ -64,6 +64,70 @@ TEST_F(Kit, AChoiceAlertKeepsOnlyItsLatestButtons) {
     EXPECT_FALSE(Sees("choice"));
 }
 
+// A button is tapped where the finger is let go on it, and not where it slid off it first or where the list under it
+// scrolled instead.
+TEST_F(Kit, AButtonIsTappedWhereItIsLetGoAndNotWhenAListScrollsUnderIt) {
+    QQuickItem* root = StartWith(R"(Item {
+        property int taps
+        ScrollList {
+            width: 600; height: 400
+            GameButton { objectName: "listed"; width: 600; text: "Listed"; onClicked: ++taps }
+            Item { width: 1; height: 2000 }
+        }
+        GameButton { objectName: "alone"; y: 600; width: 600; text: "Alone"; onClicked: ++taps }
+    })");
+    const auto taps = [root] { return root->property("taps").toInt(); };
+    const QPoint off = PointOf(Item("alone"), {0.5, 3});
+    struct Case {
+        const char* button;
+        std::vector<QPoint> moves;
+        bool tapped;
+    };
+    const Case cases[] = {
+        {"alone", {}, true},
+        {"alone", {off}, false},
+        {"alone", {off, PointOf(Item("alone"))}, true},
+        {"listed", {PointOf(Item("listed")) - QPoint(0, 300)}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button + QString(" after %1 moves").arg(test.moves.size()).toStdString());
+        QQuickItem* button = Item(test.button);
+        const int before = taps();
+        Press(PointOf(button));
+        EXPECT_TRUE(button->property("down").toBool());
+        for (const QPoint& point : test.moves) MoveTo(point);
+        EXPECT_EQ(button->property("down").toBool(), test.tapped);
+        Release();
+        EXPECT_FALSE(button->property("down").toBool());
+        EXPECT_EQ(taps() - before, test.tapped ? 1 : 0);
+    }
+}
+
+// Of the toggles in one row that exclude each other, a tap checks one and unchecks the others, and a tap on the
+// checked one changes nothing.
+TEST_F(Kit, TogglesInARowExcludeEachOther) {
+    QQuickItem* root = StartWith(R"(Row {
+        property int toggles
+        ChoiceToggle { objectName: "one"; text: "One"; checked: true; onToggled: ++toggles }
+        ChoiceToggle { objectName: "two"; text: "Two"; onToggled: ++toggles }
+        ChoiceToggle { objectName: "three"; text: "Three"; onToggled: ++toggles }
+    })");
+    const auto checked = [this] {
+        QString names;
+        for (const char* name : {"one", "two", "three"}) {
+            if (Item(name)->property("checked").toBool()) names += name;
+        }
+        return names;
+    };
+    Tap("Two");
+    EXPECT_EQ(checked(), "two");
+    Tap("Two");
+    EXPECT_EQ(checked(), "two");
+    EXPECT_EQ(root->property("toggles").toInt(), 1);
+    Item("three")->setProperty("checked", true);
+    EXPECT_EQ(checked(), "three");
+}
+
 TEST_F(Kit, ADropDownOffersItsOptionsAboveItsDialog) {
     QQuickItem* dialog =
         StartWith("Dialog { visible: true; DropDown { objectName: 'fee'; prefix: '₹'; options: ['10', '20'] } }");

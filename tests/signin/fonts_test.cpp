@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QQuickItem>
 
 #include "foundation/widgets/fonts.h"
@@ -48,6 +49,15 @@ TEST_F(FirstScenes, AreWrittenInTheFontsMadeBeforeThem) {
     QSet<QString> lobby;
     CollectFonts(Stage::Instance().canvas(), lobby);
     EXPECT_EQ(Sorted(lobby - used), Sorted(Described(Fonts::Lobby())));
+}
+
+// The library of Qt's controls, and the registration of their QML types, would take the loader's thread milliseconds
+// before the first frame: the sign-in screen's buttons, toggles and fields are made of plain items.
+TEST_F(FirstScenes, LoadNoLibraryOfControls) {
+    Start();
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("QuickTemplates2"));
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zerinth.Foundation
 
 // A one-line text field; `placeholderText` is shown in the chosen language.
-T.TextField {
+TextInput {
     id: input
 
     property string iconName
+    property string placeholderText
 
-    implicitWidth: 700
-    implicitHeight: Theme.touch
+    // A text's own size is its text's.
+    width: 700
+    height: Theme.touch
     leftPadding: iconName ? 112 : 34
     rightPadding: 34
     verticalAlignment: TextInput.AlignVCenter
@@ -18,9 +19,13 @@ T.TextField {
     selectionColor: Theme.gold
     selectedTextColor: Theme.inkOnGold
     font { family: Theme.font; pixelSize: Theme.body; weight: Font.Bold }
+    selectByMouse: true
     onVisibleChanged: if (!visible) focus = false
 
-    background: RoundedRect {
+    RoundedRect {
+        id: background
+        anchors.fill: parent
+        z: -1
         radius: 30
         color: Theme.well
         border { width: 4; color: input.activeFocus && !input.readOnly ? Theme.gold : Theme.outline }

@@ -17,7 +17,6 @@ QFont Font(int pixelSize, QFont::Weight weight) {
 
 QList<QFont> Fonts::FirstScreen() {
     return {
-        QFont(),
         Font(30, QFont::Bold),
         Font(36, QFont::Bold),
         Font(36, QFont::Black),

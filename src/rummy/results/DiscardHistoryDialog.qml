@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zerinth.Foundation
 import Zerinth.Rummy
 
@@ -16,14 +15,14 @@ Dialog {
         DiscardHistoryManager {
             contentUsers: tabs
             contentCards: cards
-            userToggleGroup: T.ButtonGroup {}
+            userToggleGroup: QtObject {}
             cardPrefab: HandCard { width: 108; height: 150 }
             userButtonPrefab: ChoiceToggle {
                 id: tab
 
-                property T.ButtonGroup toggleGroup
+                // The tabs exclude each other as the toggles in one row do.
+                property QtObject toggleGroup
 
-                T.ButtonGroup.group: toggleGroup
                 width: 266
                 height: Theme.touch
 
