@@ -1,16 +1,12 @@
 #include "engine/audio_source.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFile>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QSoundEffect>
 #include <QtEndian>
 #include <limits>
 #include <optional>
 
 #include "engine/frame_clock.h"
+#include "engine/media_library.h"
 #include "engine/stage.h"
 
 namespace {
@@ -20,18 +16,20 @@ Event<> masterVolumeChanged;
 std::optional<bool> hasDevice;
 
 bool HasDevice() {
-    if (!hasDevice) hasDevice = !QMediaDevices::audioOutputs().isEmpty();
+    if (!hasDevice) {
+        Media::Library* media = Media::Get();
+        hasDevice = media && media->HasAudioOutput();
+    }
     return *hasDevice;
 }
 
-/// Effects stay loaded for the run, so that they sound without delay and ring on across a scene change.
-QSoundEffect* LoadedEffect(const QUrl& clip) {
-    auto* effect = Stage::Instance().findChild<QSoundEffect*>(clip.toString(), Qt::FindDirectChildrenOnly);
-    if (!effect) {
-        effect = new QSoundEffect(&Stage::Instance());
-        effect->setObjectName(clip.toString());
-        effect->setSource(clip);
-    }
+/// Effects stay loaded for the run, so that they sound without delay and ring on across a scene change. One that loops
+/// belongs to the source that plays it, and is taken out of them.
+QHash<QUrl, QPointer<Media::Sound>> effects;
+
+Media::Sound* LoadedEffect(const QUrl& clip) {
+    QPointer<Media::Sound>& effect = effects[clip];
+    if (!effect) effect = Media::Get()->MakeEffect(clip, &Stage::Instance());
     return effect;
 }
 
@@ -51,28 +49,23 @@ void AudioSource::Play() {
     // A sound effect starts at once and loops without a gap, but knows neither pitch nor position.
     if (pitch == 1 && time <= 0) {
         _effect = LoadedEffect(clip);
-        _effect->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-        if (loop) _effect->setParent(this);
+        if (loop) {
+            _effect->setParent(this);
+            effects.remove(clip);
+        }
         ApplyVolume();
-        _effect->play();
+        _effect->Play(clip, loop, 0, 1);
         return;
     }
-    if (!_player) {
-        _player = new QMediaPlayer(this);
-        _player->setAudioOutput(new QAudioOutput(_player));
-    }
-    _player->setSource(clip);
-    _player->setLoops(loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-    _player->setPlaybackRate(pitch);
-    _player->setPosition(qint64(time * 1000));
+    if (!_player) _player = Media::Get()->MakePlayer(this);
     ApplyVolume();
-    _player->play();
+    _player->Play(clip, loop, time, pitch);
 }
 
 void AudioSource::Stop() {
     _endsAt = 0;
-    if (_player) _player->stop();
-    if (_effect) _effect->stop();
+    if (_player) _player->Stop();
+    if (_effect) _effect->Stop();
     if (_effect && _effect->parent() == this) _effect->deleteLater();
     _effect = nullptr;
 }
@@ -86,8 +79,8 @@ void AudioSource::SetVolume(double volume) {
 
 void AudioSource::ApplyVolume() {
     const auto level = float(_volume * masterVolume);
-    if (_player) _player->audioOutput()->setVolume(level);
-    if (_effect) _effect->setVolume(level);
+    if (_player) _player->SetVolume(level);
+    if (_effect) _effect->SetVolume(level);
 }
 
 double AudioSource::ClipLength(const QUrl& clip) {

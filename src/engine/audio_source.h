@@ -5,8 +5,9 @@
 #include "engine/event.h"
 #include "engine/scene_component.h"
 
-class QMediaPlayer;
-class QSoundEffect;
+namespace Media {
+class Sound;
+}
 
 /// Plays one WAV clip at a time. Without a sound device it keeps its state all the same, in silence.
 class AudioSource : public SceneComponent {
@@ -43,6 +44,6 @@ private:
 
     double _volume = 1;
     double _endsAt = 0;
-    QMediaPlayer* _player = nullptr;
-    QPointer<QSoundEffect> _effect;
+    Media::Sound* _player = nullptr;
+    QPointer<Media::Sound> _effect;
 };

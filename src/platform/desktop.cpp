@@ -14,6 +14,7 @@
 
 #include "engine/frame_clock.h"
 #include "engine/log.h"
+#include "engine/media_library.h"
 #include "platform/settings.h"
 
 namespace {
@@ -72,23 +73,27 @@ LocationService::Position FixedLocation::LastPosition() const {
     return {Settings::Number("location.latitude"), Settings::Number("location.longitude")};
 }
 
-SystemLocation::SystemLocation() : _source(QGeoPositionInfoSource::createDefaultSource(nullptr)) {
+SystemLocation::SystemLocation() {
+    Media::Library* media = Media::Get();
+    _source.reset(media ? media->MakePositionSource(nullptr) : nullptr);
     if (!_source) return;
-    QObject::connect(_source.get(), &QGeoPositionInfoSource::positionUpdated, [this](const QGeoPositionInfo& info) {
-        _position = {info.coordinate().latitude(), info.coordinate().longitude()};
+    _source->onPosition = [this](double latitude, double longitude) {
+        _position = {latitude, longitude};
         _status = State::Running;
-    });
-    QObject::connect(_source.get(), &QGeoPositionInfoSource::errorOccurred, [this] { _status = State::Failed; });
+    };
+    _source->onFailure = [this] { _status = State::Failed; };
 }
+
+SystemLocation::~SystemLocation() = default;
 
 void SystemLocation::Start() {
     if (_status == State::Running) return;
     _status = _source ? State::Initializing : State::Failed;
-    if (_source) _source->startUpdates();
+    if (_source) _source->Start();
 }
 
 void SystemLocation::Stop() {
-    if (_source) _source->stopUpdates();
+    if (_source) _source->Stop();
     _status = State::Stopped;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QGeoPositionInfoSource>
-
 #include "platform/device.h"
 
 class DesktopDevice : public Device {
@@ -53,10 +51,15 @@ private:
     State _status = State::Stopped;
 };
 
+namespace Media {
+class PositionSource;
+}
+
 /// The position that the system's positioning service reports.
 class SystemLocation : public LocationService {
 public:
     SystemLocation();
+    ~SystemLocation() override;
     bool IsEnabledByUser() const override { return _source != nullptr; }
     void Start() override;
     void Stop() override;
@@ -64,7 +67,7 @@ public:
     Position LastPosition() const override { return _position; }
 
 private:
-    std::unique_ptr<QGeoPositionInfoSource> _source;
+    std::unique_ptr<Media::PositionSource> _source;
     State _status = State::Stopped;
     Position _position;
 };

@@ -1,10 +1,9 @@
-#include <QCameraDevice>
 #include <QFile>
-#include <QMediaDevices>
 
 #include "account/desktop/desktop_pictures.h"
 #include "account/picture/select_image_ui.h"
 #include "account/verification/account_verification.h"
+#include "engine/media_library.h"
 #include "foundation/profile/profile_data.h"
 #include "support/account_driver.h"
 
@@ -141,7 +140,7 @@ TEST_F(Verification, ADocumentStillArrivesWhenTheScreenIsClosedAtOnce) {
 }
 
 TEST_F(Pictures, ADesktopWithoutACameraGivesNoPicture) {
-    if (!QMediaDevices::videoInputs().isEmpty()) GTEST_SKIP() << "This machine has a camera";
+    if (Media::Library* media = Media::Get(); media && media->HasCamera()) GTEST_SKIP() << "This machine has a camera";
     Platform::pictures = std::make_shared<DesktopPictureSource>();
     Tap("changePicture");
     Tap("Camera");

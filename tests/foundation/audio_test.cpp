@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "engine/frame_clock.h"
+#include "engine/media_library.h"
 #include "foundation/audio/audio_service.h"
 #include "platform/preferences.h"
 
@@ -85,3 +86,25 @@ TEST_F(Audio, ADelayedEffectWaitsAndEndsWithItsScene) {
 }
 
 }  // namespace
+
+// Sound, camera and position come from a module of the game's own, which is loaded with the libraries that it stands
+// on when one of them is first wanted.
+TEST(Media, TheModuleAndItsLibrariesAreLoadedWhenFirstWanted) {
+    const auto loaded = [](const char* library) {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    };
+    EXPECT_FALSE(loaded("libzerinth-media"));
+    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    Media::Library* media = Media::Get();
+    ASSERT_NE(media, nullptr);
+    EXPECT_EQ(Media::Get(), media);
+    EXPECT_TRUE(loaded("libzerinth-media"));
+    EXPECT_TRUE(loaded("libQt6Multimedia"));
+
+    QObject owner;
+    for (Media::Sound* sound : {media->MakeEffect(Clip(ButtonClick), &owner), media->MakePlayer(&owner)}) {
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->parent(), &owner);
+    }
+}

@@ -51,13 +51,16 @@ TEST_F(FirstScenes, AreWrittenInTheFontsMadeBeforeThem) {
     EXPECT_EQ(Sorted(lobby - used), Sorted(Described(Fonts::Lobby())));
 }
 
-// The library of Qt's controls, and the registration of their QML types, would take the loader's thread milliseconds
-// before the first frame: the sign-in screen's buttons, toggles and fields are made of plain items.
-TEST_F(FirstScenes, LoadNoLibraryOfControls) {
+// Each of these libraries would take milliseconds to load before the first frame: the sign-in screen's buttons, toggles
+// and fields are made of plain items, without Qt's controls, and sound, camera and position come when first wanted.
+TEST_F(FirstScenes, LoadNoLibraryThatTheyDoNotUse) {
     Start();
     QFile maps("/proc/self/maps");
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(maps.readAll().contains("QuickTemplates2"));
+    const QByteArray loaded = maps.readAll();
+    for (const char* library : {"libQt6QuickTemplates2", "libQt6Multimedia", "libQt6Positioning"}) {
+        EXPECT_FALSE(loaded.contains(library)) << library;
+    }
 }
 
 }  // namespace

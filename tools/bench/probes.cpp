@@ -4,10 +4,9 @@
 #include <private/qquickwindow_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 
+#include "engine/media_library.h"
 #include "gauges.h"
 #include "measures.h"
 #include "support/lobby_roads.h"
@@ -38,7 +37,9 @@ class Probe : public Driver {
 protected:
     /// The driver keeps the game silent, but the sound system that the game would load counts towards its memory.
     static void SetUpTestSuite() {
-        Report("sound_system_ms", CpuTimeOf([] { QMediaDevices::audioOutputs(); }));
+        Report("sound_system_ms", CpuTimeOf([] {
+            if (Media::Library* media = Media::Get()) media->HasAudioOutput();
+        }));
     }
 
     void SetUp() override { SignInAsGuest(); }

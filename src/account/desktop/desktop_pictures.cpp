@@ -1,16 +1,12 @@
 #include "account/desktop/desktop_pictures.h"
 
-#include <QCamera>
 #include <QDir>
 #include <QImageReader>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QMimeDatabase>
 #include <QQmlEngine>
 #include <QStandardPaths>
-#include <QVideoFrame>
-#include <QVideoSink>
 
+#include "engine/media_library.h"
 #include "engine/scene_objects.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
@@ -66,7 +62,7 @@ void DesktopPictureSource::PickFromGallery(QObject* owner, const QString& title,
 }
 
 void DesktopPictureSource::TakePhoto(QObject* owner, int longestSide, Callback done) {
-    if (!QMediaDevices::videoInputs().isEmpty())
+    if (Media::Library* media = Media::Get(); media && media->HasCamera())
         return Ask("CameraDialog", {{"longestSide", longestSide}}, owner, done);
     Toast::ShowError("No camera was found.");
     done({});
@@ -134,15 +130,11 @@ QImage ThumbnailProvider::requestImage(const QString& id, QSize* size, const QSi
 }
 
 void Viewfinder::Start() {
-    auto* session = new QMediaCaptureSession(this);
-    auto* camera = new QCamera(this);
-    auto* sink = new QVideoSink(this);
-    session->setCamera(camera);
-    session->setVideoSink(sink);
-    connect(sink, &QVideoSink::videoFrameChanged, preview,
-            [this](const QVideoFrame& frame) { preview->SetTexture(frame.toImage()); });
-    connect(camera, &QCamera::errorOccurred, this, [](QCamera::Error, const QString& text) { Toast::ShowError(text); });
-    camera->start();
+    Media::Library* media = Media::Get();
+    if (!media) return Toast::ShowError("No camera was found.");
+    media->StartCamera(
+        this, [preview = QPointer(preview)](const QImage& frame) { if (preview) preview->SetTexture(frame); },
+        [](const QString& text) { Toast::ShowError(text); });
 }
 
 QUrl Viewfinder::Save(int longestSide) {
