@@ -14,8 +14,8 @@ Library* Get() {
         // libraries, as a phone does.
         const QDir folder(QCoreApplication::applicationDirPath());
         QString why;
-        for (const QString& path : {folder.filePath("libzerinth-media.so"), folder.filePath("../bin/libzerinth-media.so"),
-                                    QString("zerinth-media")}) {
+        for (const QString& path : {folder.filePath("libzerinth-media.so"),
+                                    folder.filePath("../bin/libzerinth-media.so"), QString("zerinth-media")}) {
             QLibrary module(path);
             if (const auto make = reinterpret_cast<Library* (*)()>(module.resolve(EntryPoint))) return make();
             if (why.isEmpty()) why = module.errorString();

@@ -38,8 +38,8 @@ protected:
     /// The driver keeps the game silent, but the sound system that the game would load counts towards its memory.
     static void SetUpTestSuite() {
         Report("sound_system_ms", CpuTimeOf([] {
-            if (Media::Library* media = Media::Get()) media->HasAudioOutput();
-        }));
+                   if (Media::Library* media = Media::Get()) media->HasAudioOutput();
+               }));
     }
 
     void SetUp() override { SignInAsGuest(); }

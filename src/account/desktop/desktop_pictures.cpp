@@ -133,7 +133,10 @@ void Viewfinder::Start() {
     Media::Library* media = Media::Get();
     if (!media) return Toast::ShowError("No camera was found.");
     media->StartCamera(
-        this, [preview = QPointer(preview)](const QImage& frame) { if (preview) preview->SetTexture(frame); },
+        this,
+        [preview = QPointer(preview)](const QImage& frame) {
+            if (preview) preview->SetTexture(frame);
+        },
         [](const QString& text) { Toast::ShowError(text); });
 }
 
