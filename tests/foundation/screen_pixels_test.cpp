@@ -73,33 +73,41 @@ TEST_F(ScreenPixels, TheKitsRoundedCornersAndAvatarsHoldThePixelsThatTheyCover) 
     Visit(holder, [&](QQuickItem* item) {
         const double radius = item->property("radius").toDouble();
         const QJSValue gradient = item->property("gradient").value<QJSValue>();
-        if (item->inherits("RoundedRect") && Ratio() >= 2 && radius > 0 && (gradient.isUndefined() || gradient.isNull())) {
+        const bool plain = gradient.isUndefined() || gradient.isNull();
+        const bool round = radius >= std::min(item->width(), item->height()) / 2;
+        if (item->inherits("RoundedRect") && radius > 0 && ((plain && !round) || Ratio() >= 2)) {
             ++rounded;
             // It paints itself, with corners drawn at the pixels that they cover, which every one of its look takes.
             EXPECT_EQ(QQuickItemPrivate::get(item)->paintNode->type(), QSGNode::RenderNodeType);
-            // Pixels to one of its own coordinates, as it stands now: a dialog grows as it opens.
+            if (!plain) return;
+            // Its pixels, as it stands now: a dialog grows as it opens.
             const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QRectF pixels(shown.topLeft() * Ratio(), shown.size() * Ratio());
+            const QSize box(qRound(pixels.right()) - qRound(pixels.left()),
+                            qRound(pixels.bottom()) - qRound(pixels.top()));
             const double scale = std::min(shown.width() / item->width(), shown.height() / item->height()) * Ratio();
-            const int pixels = std::lround(std::min({radius, item->width() / 2, item->height() / 2}) * scale);
+            const int diameter =
+                RoundedRect::CornerDiameter(std::min({radius, item->width() / 2, item->height() / 2}) * scale, box);
             const QQuickPen* pen = static_cast<QQuickRectanglePrivate*>(QQuickItemPrivate::get(item))->pen;
             const bool hasPen = pen && pen->isValid() && pen->width() > 0 && pen->color().alpha() > 0;
             const QColor borderColor = hasPen ? pen->color() : QColor(Qt::transparent);
             const double penWidth = hasPen ? pen->width() : 0;
             const int kept = RoundedRect::CornersKept();
-            EXPECT_EQ(RoundedRect::Corners(pixels, hasPen ? std::max(1L, std::lround(penWidth * scale)) : 0,
-                                           item->property("color").value<QColor>(),
-                                           borderColor)
+            EXPECT_EQ(RoundedRect::Corners(diameter, hasPen ? std::max(1.0, penWidth * scale) : 0,
+                                           item->property("color").value<QColor>(), borderColor)
                           .width(),
-                      2 * pixels);
+                      diameter);
             EXPECT_EQ(RoundedRect::CornersKept(), kept)
-                << "no picture of " << pixels << " pixels' corners was drawn for a RoundedRect of " << item->width()
-                << "x" << item->height() << ", radius " << radius << ", at a pixel ratio of " << Ratio();
+                << "no picture of corners " << diameter << " pixels across was drawn for a RoundedRect of "
+                << item->width() << "x" << item->height() << ", radius " << radius << ", at a pixel ratio of "
+                << Ratio();
             return;
         }
         QSGNode* node = FirstGeometry(QQuickItemPrivate::get(item)->paintNode);
         if (!item->inherits("QQuickRectangle") || radius <= 0 || !node) return;
         ++rounded;
-        // Where a window coordinate is one pixel, the corners are drawn as the window's painter draws them.
+        // A Rectangle, and where a window coordinate is one pixel a gradient, a circle or a pill, have their corners
+        // drawn as the window's painter draws them.
         const double corners = 2 * std::min({radius, item->width() / 2, item->height() / 2});
         EXPECT_NEAR(CornersOf(*static_cast<QSGSoftwareInternalRectangleNode*>(node)).width(),
                     corners * (Ratio() >= 2 ? PixelScale() : 1), 3)
@@ -125,7 +133,6 @@ TEST_F(ScreenPixels, RoundedRectsOfOneLookShareOnePictureOfTheirCorners) {
             RoundedRect { width: 120; height: 80; radius: 30; color: "#123458" }
             RoundedRect { width: 120; height: 80; radius: 30; color: "#123458"; opacity: 0.5 }
         })");
-    if (Ratio() < 2) GTEST_SKIP() << "where a coordinate is one pixel, a RoundedRect is drawn as any Rectangle";
     Frame();
     Stage::Instance().window().grabWindow();
     EXPECT_EQ(RoundedRect::CornersKept() - kept, 2) << "at a pixel ratio of " << Ratio();
@@ -156,13 +163,17 @@ TEST_F(ScreenPixels, ARoundedRectIsDrawnWhereARectangleIsAndLooksTheSame) {
         // Where the shape drawn as a Rectangle lies, with a little of what is around it.
         const auto place = [&](int column) {
             const QQuickItem* item = columns[column]->childItems().at(shape);
-            return QRectF(item->mapToScene({-4, -4}) * toPixels, item->mapToScene({item->width() + 4, item->height() + 4}) * toPixels);
+            return QRectF(item->mapToScene({-4, -4}) * toPixels,
+                          item->mapToScene({item->width() + 4, item->height() + 4}) * toPixels);
         };
         const QRect plain = place(0).toRect();
         const double difference = MeanDifference(window, plain, place(1).topLeft().toPoint());
         EXPECT_LT(difference, 3) << "shape " << shape << " at a pixel ratio of " << Ratio();
         // Drawn a little way off, the same shape differs by more.
-        EXPECT_GT(MeanDifference(window, plain, (place(2).topLeft() - QPointF(shift, 0) * PixelScale() / Ratio() * toPixels).toPoint()), difference * 2)
+        EXPECT_GT(
+            MeanDifference(window, plain,
+                           (place(2).topLeft() - QPointF(shift, 0) * PixelScale() / Ratio() * toPixels).toPoint()),
+            difference * 2)
             << "shape " << shape << " at a pixel ratio of " << Ratio();
     }
 }

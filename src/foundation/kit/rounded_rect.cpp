@@ -15,15 +15,21 @@
 
 namespace {
 
+/// Pens are kept to this fraction of a pixel.
+constexpr double PenSteps = 16;
+
 struct Look {
-    int radius;
+    int diameter;
+    /// In steps of a pixel.
     int pen;
     QRgb fill;
     QRgb border;
     bool operator==(const Look&) const = default;
 };
 
-size_t qHash(const Look& look, size_t seed = 0) { return qHashMulti(seed, look.radius, look.pen, look.fill, look.border); }
+size_t qHash(const Look& look, size_t seed = 0) {
+    return qHashMulti(seed, look.diameter, look.pen, look.fill, look.border);
+}
 
 /// The pictures of corners that the rectangles share. A look whose colour is animated would add one in every frame,
 /// so all are let go of once they hold this much; a rectangle keeps its own until it is drawn anew.
@@ -76,33 +82,48 @@ private:
                         QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
         if (box.isEmpty()) return;
         const double scale = std::min(toPixels.m11(), toPixels.m22());
+        const int diameter = RoundedRect::CornerDiameter(radius * scale, box.size());
+        // An odd circle's middle row and column go with its first corners.
+        const int near = (diameter + 1) / 2, far = diameter / 2;
         const int half = std::min(box.width(), box.height()) / 2;
-        const int r = std::min(int(std::lround(radius * scale)), half);
-        const int p = pen > 0 ? std::min(std::max(1, int(std::lround(pen * scale))), half) : 0;
+        // The border's last pixel within the whole ones is blended as far as the pen reaches into it.
+        const double p = pen > 0 ? std::clamp(std::round(pen * scale * PenSteps) / PenSteps, 1.0, double(half)) : 0;
+        const int whole = int(p);
+        const double part = p - whole;
 
         painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         painter.setRenderHint(QPainter::Antialiasing, false);
         QRegion corners;
-        if (r > 0) {
-            if (const Look look{r, p, fill.rgba(), border.rgba()}; _corners.isNull() || _cornersLook != look) {
-                _corners = RoundedRect::Corners(r, p, fill, border);
+        if (diameter > 0) {
+            if (const Look look{diameter, int(p * PenSteps), fill.rgba(), border.rgba()};
+                _corners.isNull() || _cornersLook != look) {
+                _corners = RoundedRect::Corners(diameter, p, fill, border);
                 _cornersLook = look;
             }
-            const int right = box.right() + 1 - r, bottom = box.bottom() + 1 - r;
-            for (const auto& [x, y, fromX, fromY] : {std::array{box.left(), box.top(), 0, 0}, {right, box.top(), r, 0},
-                                                     {box.left(), bottom, 0, r}, {right, bottom, r, r}}) {
-                painter.drawImage(QPoint(x, y), _corners, QRect(fromX, fromY, r, r));
-                corners += QRect(x, y, r, r);
+            const int right = box.right() + 1 - far, bottom = box.bottom() + 1 - far;
+            for (const QRect& from : {QRect(0, 0, near, near), QRect(near, 0, far, near), QRect(0, near, near, far),
+                                      QRect(near, near, far, far)}) {
+                const QPoint at(from.x() ? right : box.left(), from.y() ? bottom : box.top());
+                painter.drawImage(at, _corners, from);
+                corners += QRect(at, from.size());
             }
         }
-        const QRect inside = box.adjusted(p, p, -p, -p);
-        if (p > 0) {
+        const QRect inside = box.adjusted(whole, whole, -whole, -whole);
+        if (whole > 0) {
             for (const QRect& part : QRegion(box).subtracted(QRegion(inside)).subtracted(corners)) {
                 painter.fillRect(part, border);
             }
         }
         if (fill.alpha() > 0) {
             for (const QRect& part : QRegion(inside).subtracted(corners)) painter.fillRect(part, fill);
+        }
+        if (part > 0) {
+            QColor edge = border;
+            edge.setAlphaF(border.alphaF() * part);
+            const QRect within = inside.adjusted(1, 1, -1, -1);
+            for (const QRect& row : QRegion(inside).subtracted(QRegion(within)).subtracted(corners)) {
+                painter.fillRect(row, edge);
+            }
         }
     }
 
@@ -148,11 +169,19 @@ RoundedRect::RoundedRect(QQuickItem* parent) : QQuickRectangle(parent) {
     connect(&Stage::Instance(), &Stage::pixelScaleChanged, this, &QQuickItem::update);
 }
 
-QImage RoundedRect::Corners(int radius, int pen, QColor fill, QColor border) {
-    const Look look{radius, pen, fill.rgba(), border.rgba()};
+int RoundedRect::CornerDiameter(double radius, QSize box) {
+    const int shortest = std::min(box.width(), box.height());
+    // One whose corners meet is a circle across the whole of its shorter side, even or odd.
+    if (2 * radius >= shortest - 1) return shortest;
+    return 2 * std::max(0, int(std::lround(radius)));
+}
+
+QImage RoundedRect::Corners(int diameter, double pen, QColor fill, QColor border) {
+    pen = std::round(pen * PenSteps) / PenSteps;
+    const Look look{diameter, int(pen * PenSteps), fill.rgba(), border.rgba()};
     if (const auto found = kept.constFind(look); found != kept.cend()) return *found;
 
-    QImage corners(2 * radius, 2 * radius, QImage::Format_ARGB32_Premultiplied);
+    QImage corners(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
     corners.fill(Qt::transparent);
     QPainter painter(&corners);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -161,11 +190,11 @@ QImage RoundedRect::Corners(int radius, int pen, QColor fill, QColor border) {
         painter.setBrush(border);
         painter.drawEllipse(QRectF(corners.rect()));
     }
-    if (const int inner = radius - pen; inner > 0) {
+    if (const double inner = diameter - 2 * pen; inner > 0) {
         // The fill takes the place of the ring's colour within it, even where the fill is clear.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setBrush(fill);
-        painter.drawEllipse(QRectF(pen, pen, 2 * inner, 2 * inner));
+        painter.drawEllipse(QRectF(pen, pen, inner, inner));
     }
     painter.end();
 
@@ -188,10 +217,13 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         delete node;
         return nullptr;
     }
-    // Where a window coordinate is one pixel, the corners' picture is at most the canvas's scale too large, and whole
-    // window coordinates would be too coarse a measure: there it is drawn as any Rectangle is.
+    // Where a window coordinate is one pixel, a gradient and a circle or pill are drawn as any Rectangle is, which the
+    // painter places at fractions of a pixel, where a whole pixel's shift would show; everything else paints itself in
+    // software.
     const double ratio = window()->effectiveDevicePixelRatio();
-    const bool painted = ratio >= 2 && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const bool round = d->radius >= std::min(width(), height()) / 2;
+    const bool painted = (ratio >= 2 || (GradientOf(*d).first.isEmpty() && !round)) &&
+                         window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (node && node->type() != (painted ? QSGNode::RenderNodeType : QSGNode::TransformNodeType)) {
         delete node;
         node = nullptr;
@@ -218,7 +250,6 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     auto* rectangle = static_cast<QSGInternalRectangleNode*>(root->firstChild());
 
     QSizeF size = this->size();
-    const bool round = d->radius >= std::min(width(), height()) / 2;
     if (ratio >= 2) {
         // The node counts whole units of its own, so the size is rounded down to whole window coordinates, and the
         // scale takes up the rest: shrunk by even a little, its straight edges would fall a pixel short of its
