@@ -7,6 +7,7 @@
 #include "engine/media_library.h"
 #include "foundation/audio/audio_service.h"
 #include "platform/preferences.h"
+#include "support/offscreen.h"
 
 namespace {
 
@@ -90,17 +91,13 @@ TEST_F(Audio, ADelayedEffectWaitsAndEndsWithItsScene) {
 // Sound, camera and position come from a module of the game's own, which is loaded with the libraries that it stands
 // on when one of them is first wanted.
 TEST(Media, TheModuleAndItsLibrariesAreLoadedWhenFirstWanted) {
-    const auto loaded = [](const char* library) {
-        QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-    };
-    EXPECT_FALSE(loaded("libzerinth-media"));
-    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    EXPECT_FALSE(IsLoaded("libzerinth-media"));
+    EXPECT_FALSE(IsLoaded("libQt6Multimedia"));
     Media::Library* media = Media::Get();
     ASSERT_NE(media, nullptr);
     EXPECT_EQ(Media::Get(), media);
-    EXPECT_TRUE(loaded("libzerinth-media"));
-    EXPECT_TRUE(loaded("libQt6Multimedia"));
+    EXPECT_TRUE(IsLoaded("libzerinth-media"));
+    EXPECT_TRUE(IsLoaded("libQt6Multimedia"));
 
     QObject owner;
     for (Media::Sound* sound : {media->MakeEffect(Clip(ButtonClick), &owner), media->MakePlayer(&owner)}) {

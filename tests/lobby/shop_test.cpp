@@ -1,5 +1,3 @@
-#include <QFile>
-
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "foundation/helpers/format.h"
@@ -10,6 +8,7 @@
 #include "platform/settings.h"
 #include "platform/web_engine.h"
 #include "support/lobby_roads.h"
+#include "support/offscreen.h"
 #include "support/web_page.h"
 
 namespace {
@@ -33,11 +32,6 @@ protected:
         WebPage::WaitFor(*this, [this] { return !Sees("paymentPage"); });
         Wait(0.6);
         EXPECT_EQ(FindItem(Stage::Instance().canvas(), "paymentPage"), nullptr);
-    }
-
-    static bool IsWebEngineLoaded() {
-        QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngine");
     }
 };
 
@@ -159,9 +153,9 @@ TEST_F(Shop, ACouponCodeCannotChangeTheRestOfTheAddress) {
 }
 
 TEST_F(Shop, PayingInTheWebViewGrowsTheWallet) {
-    EXPECT_FALSE(IsWebEngineLoaded());
+    EXPECT_FALSE(IsLoaded("libQt6WebEngine"));
     Tap("addMoney");
-    EXPECT_TRUE(IsWebEngineLoaded());
+    EXPECT_TRUE(IsLoaded("libQt6WebEngine"));
     WebPage::Tap(*this, "#pay");
     WaitForThePageToClose();
     EXPECT_EQ(TextOf("totalWallet"), "₹1,100");

@@ -1,8 +1,8 @@
-#include <QFile>
 #include <QQuickItem>
 
 #include "foundation/widgets/fonts.h"
 #include "support/driver.h"
+#include "support/offscreen.h"
 
 namespace {
 
@@ -55,11 +55,8 @@ TEST_F(FirstScenes, AreWrittenInTheFontsMadeBeforeThem) {
 // and fields are made of plain items, without Qt's controls, and sound, camera and position come when first wanted.
 TEST_F(FirstScenes, LoadNoLibraryThatTheyDoNotUse) {
     Start();
-    QFile maps("/proc/self/maps");
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QByteArray loaded = maps.readAll();
     for (const char* library : {"libQt6QuickTemplates2", "libQt6Multimedia", "libQt6Positioning"}) {
-        EXPECT_FALSE(loaded.contains(library)) << library;
+        EXPECT_FALSE(IsLoaded(library)) << library;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/offscreen.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkReply>
 #include <QTemporaryDir>
@@ -47,4 +48,9 @@ int RunOffscreen(int argc, char** argv) {
     const int result = RUN_ALL_TESTS();
     LetNetworkThreadCatchUp();
     return result;
+}
+
+bool IsLoaded(const char* name) {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }

@@ -130,14 +130,14 @@ QImage ThumbnailProvider::requestImage(const QString& id, QSize* size, const QSi
 }
 
 void Viewfinder::Start() {
-    Media::Library* media = Media::Get();
-    if (!media) return Toast::ShowError("No camera was found.");
-    media->StartCamera(
-        this,
-        [preview = QPointer(preview)](const QImage& frame) {
-            if (preview) preview->SetTexture(frame);
-        },
-        [](const QString& text) { Toast::ShowError(text); });
+    // The dialog is opened only where the module found a camera.
+    if (Media::Library* media = Media::Get())
+        media->StartCamera(
+            this,
+            [preview = QPointer(preview)](const QImage& frame) {
+                if (preview) preview->SetTexture(frame);
+            },
+            [](const QString& text) { Toast::ShowError(text); });
 }
 
 QUrl Viewfinder::Save(int longestSide) {

@@ -222,7 +222,8 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     // software.
     const double ratio = window()->effectiveDevicePixelRatio();
     const bool round = d->radius >= std::min(width(), height()) / 2;
-    const bool painted = (ratio >= 2 || (GradientOf(*d).first.isEmpty() && !round)) &&
+    const auto [stops, vertical] = GradientOf(*d);
+    const bool painted = (ratio >= 2 || (stops.isEmpty() && !round)) &&
                          window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (node && node->type() != (painted ? QSGNode::RenderNodeType : QSGNode::TransformNodeType)) {
         delete node;
@@ -237,7 +238,8 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         const bool border = hasPen && d->pen->width() > 0 && d->pen->color().alpha() > 0;
         painting->pen = border ? d->pen->width() : 0;
         painting->border = border ? d->pen->color() : QColor(Qt::transparent);
-        std::tie(painting->stops, painting->vertical) = GradientOf(*d);
+        painting->stops = stops;
+        painting->vertical = vertical;
         painting->markDirty(QSGNode::DirtyMaterial);
         return painting;
     }
@@ -280,7 +282,6 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     rectangle->setRadius(radius);
     rectangle->setAntialiasing(antialiasing());
 
-    const auto [stops, vertical] = GradientOf(*d);
     rectangle->setGradientStops(stops);
     rectangle->setGradientVertical(vertical);
     rectangle->update();
