@@ -76,8 +76,8 @@ public:
     void SetFocus(bool hasFocus);
     /// Tells the components at the end of the frame, then emits `quit`. From then on the window takes no input.
     Q_INVOKABLE void Quit() { _quitRequested = true; }
-    /// The pixels that art which keeps its shape takes in a box of this many: Qt would draw an SVG large enough to
-    /// cover the box rather than to fit in it.
+    /// The size to ask for art that keeps its shape in a box of this many pixels, for which Qt draws it within the
+    /// box: it would draw an SVG large enough to cover the size asked for rather than to fit in it.
     Q_INVOKABLE static QSize fittedSize(const QUrl& art, QSize box);
     static bool IsQuitting();
 

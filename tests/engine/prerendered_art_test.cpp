@@ -251,6 +251,8 @@ TEST_F(Prerendered, APictureShownPixelForPixelIsCopiedAndOneShownLargerSmallerOr
             Picture { width: 1120 / Stage.pixelScale; height: 1600 / Stage.pixelScale; source: "qrc:/art/signin/night.svg" }
             Picture { x: 10.3; width: 330; height: 240; source: "qrc:/art/lobby/ludo_online.svg" }
             Picture { width: 300; height: 300; detail: 1.5; source: "qrc:/art/lobby/ludo_online.svg" }
+            // A place that ends within a pixel, as the lobby's tiles give: Qt draws the art to cover the pixels asked for.
+            Picture { width: 548.8 / Stage.pixelScale; height: 544.08 / Stage.pixelScale; source: "qrc:/art/lobby/ludo_online.svg" }
         })");
     const auto filtered = [&] {
         Frame();
@@ -260,13 +262,13 @@ TEST_F(Prerendered, APictureShownPixelForPixelIsCopiedAndOneShownLargerSmallerOr
         return smooth;
     };
     const double ratio = Stage::Instance().window().devicePixelRatio();
-    EXPECT_EQ(filtered(), QList<bool>({false, false, true})) << "at a pixel ratio of " << ratio;
+    EXPECT_EQ(filtered(), QList<bool>({false, false, true, false})) << "at a pixel ratio of " << ratio;
     holder->setScale(0.8);
-    EXPECT_EQ(filtered(), QList<bool>({true, true, true})) << "at a pixel ratio of " << ratio;
+    EXPECT_EQ(filtered(), QList<bool>({true, true, true, true})) << "at a pixel ratio of " << ratio;
     holder->setScale(1);
-    EXPECT_EQ(filtered(), QList<bool>({false, false, true})) << "at a pixel ratio of " << ratio;
+    EXPECT_EQ(filtered(), QList<bool>({false, false, true, false})) << "at a pixel ratio of " << ratio;
     holder->childItems().at(1)->setRotation(90);
-    EXPECT_EQ(filtered(), QList<bool>({false, true, true})) << "at a pixel ratio of " << ratio;
+    EXPECT_EQ(filtered(), QList<bool>({false, true, true, false})) << "at a pixel ratio of " << ratio;
 }
 
 // Until the window next synchronizes, it keeps the paint nodes of deleted items and the textures of their pictures:
