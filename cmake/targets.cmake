@@ -71,7 +71,6 @@ function(_zerinth_qml_module name uri sources)
         endif()
     endforeach()
 
-    set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / NO_PLUGIN NO_LINT NO_IMPORT_SCAN
         QML_FILES ${qml_files})
 
