@@ -6,12 +6,20 @@ Item {
     anchors.fill: parent
 
     Loading { panel: overlay; messageText: overlayText }
-    AlertDialog { id: alert; panel: alertPanel; txtTitle: alertPanel.titleLabel; txtMessage: alertText }
+    // The alerts are made when one is first shown.
+    AlertDialog {
+        id: alert
+        holder: alertHolder
+        panel: alertHolder.panel
+        txtTitle: alertHolder.panel?.titleLabel ?? null
+        txtMessage: alertHolder.panel?.message ?? null
+    }
     AlertWithTwoButton {
-        panel: choicePanel
-        txtTitle: choicePanel.titleLabel
-        txtMessage: choiceText
-        buttonContainer: choices
+        holder: choiceHolder
+        panel: choiceHolder.panel
+        txtTitle: choiceHolder.panel?.titleLabel ?? null
+        txtMessage: choiceHolder.panel?.message ?? null
+        buttonContainer: choiceHolder.panel?.buttons ?? null
         button: GameButton { color: Positioner.isFirstItem ? Theme.gold : Theme.purple }
     }
     Toast { panel: bar; messageText: barText; errorColor: Theme.danger; successColor: Theme.success }
@@ -38,26 +46,35 @@ Item {
         }
     }
 
-    Dialog {
-        id: alertPanel
-        objectName: "alert"
-        closable: false
-        panelWidth: 900
-        spacing: 44
-        onDismissed: alert.OkButton()
+    LazyPanel {
+        id: alertHolder
+        Dialog {
+            readonly property alias message: alertText
 
-        Label { id: alertText; width: parent.width; maximumLineCount: 9; centered: true; wrap: true }
-        GameButton { anchors.horizontalCenter: parent.horizontalCenter; width: 380; text: "OK"; onClicked: alert.OkButton() }
+            objectName: "alert"
+            closable: false
+            panelWidth: 900
+            spacing: 44
+            onDismissed: alert.OkButton()
+
+            Label { id: alertText; width: parent.width; maximumLineCount: 9; centered: true; wrap: true }
+            GameButton { anchors.horizontalCenter: parent.horizontalCenter; width: 380; text: "OK"; onClicked: alert.OkButton() }
+        }
     }
 
-    Dialog {
-        id: choicePanel
-        objectName: "choice"
-        panelWidth: 900
-        spacing: 44
+    LazyPanel {
+        id: choiceHolder
+        Dialog {
+            readonly property alias message: choiceText
+            readonly property alias buttons: choices
 
-        Label { id: choiceText; width: parent.width; maximumLineCount: 9; centered: true; wrap: true }
-        Row { id: choices; anchors.horizontalCenter: parent.horizontalCenter; spacing: Theme.gap }
+            objectName: "choice"
+            panelWidth: 900
+            spacing: 44
+
+            Label { id: choiceText; width: parent.width; maximumLineCount: 9; centered: true; wrap: true }
+            Row { id: choices; anchors.horizontalCenter: parent.horizontalCenter; spacing: Theme.gap }
+        }
     }
 
     RoundedRect {

@@ -41,7 +41,13 @@ Routine Toast::HideLater() {
     Hide();
 }
 
+void AlertBase::MakePanel() {
+    if (holder) holder->Load();
+}
+
 void AlertBase::Open(const QString& title, const QString& message) {
+    MakePanel();
+    if (!panel) return;
     panel->setVisible(true);
     SetText(txtTitle, title);
     SetText(txtMessage, message);
@@ -54,7 +60,7 @@ void AlertDialog::Show(const QString& title, const QString& message, std::functi
 }
 
 void AlertDialog::OkButton() {
-    panel->setVisible(false);
+    if (panel) panel->setVisible(false);
     // A copy, since the action may show the next alert.
     if (const auto action = _action) action();
 }
@@ -63,6 +69,8 @@ void AlertWithTwoButton::Show(const QString& title, const QString& message, cons
                               std::function<void(const QString&)> action) {
     AlertWithTwoButton* alert = Instance;
     if (!alert) return;
+    alert->MakePanel();
+    if (!alert->ButtonContainer) return;
     alert->OnDisable();
     Log::Error("Show :::::::::::::::::");
     for (const QString& txt : buttonTxt) {
@@ -76,7 +84,7 @@ void AlertWithTwoButton::Show(const QString& title, const QString& message, cons
 
 void AlertWithTwoButton::ButtonClick(const QString& txt) {
     Log::Error("Button Click : " + txt);
-    panel->setVisible(false);
+    if (panel) panel->setVisible(false);
     if (const auto action = _action) action(txt);
 }
 

@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <functional>
 
+#include "engine/lazy_panel.h"
 #include "engine/routine.h"
 #include "engine/scene_component.h"
 
@@ -66,13 +67,17 @@ class AlertBase : public SceneComponent {
     Q_PROPERTY(QQuickItem* txtTitle MEMBER txtTitle REQUIRED)
     Q_PROPERTY(QQuickItem* txtMessage MEMBER txtMessage REQUIRED)
     Q_PROPERTY(QQuickItem* panel MEMBER panel REQUIRED)
+    /// Where the panel is made when the alert is first shown; the three items above come with it.
+    Q_PROPERTY(LazyPanel* holder MEMBER holder)
 
 public:
     QQuickItem* txtTitle = nullptr;
     QQuickItem* txtMessage = nullptr;
     QQuickItem* panel = nullptr;
+    LazyPanel* holder = nullptr;
 
 protected:
+    void MakePanel();
     void Open(const QString& title, const QString& message);
 };
 
