@@ -39,6 +39,14 @@ function(zerinth_library name)
     add_library(${name} STATIC ${sources} ${arg_SOURCES} ${CMAKE_BINARY_DIR}/empty.cpp)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
+    # The QML modules of the libraries that this one links, so that the compiler of its QML knows their types.
+    set(modules QtQuick)
+    foreach(link IN LISTS arg_LINKS)
+        get_property(linked GLOBAL PROPERTY zerinth_modules_${link})
+        list(APPEND modules ${linked})
+    endforeach()
+    list(REMOVE_DUPLICATES modules)
+    set_property(GLOBAL PROPERTY zerinth_modules_${name} ${modules} ${arg_URI})
     if(arg_PLAIN)
         return()
     endif()
@@ -52,11 +60,11 @@ function(zerinth_library name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     zerinth_use_pch(${name} qt_pch)
     if(arg_URI)
-        _zerinth_qml_module(${name} ${arg_URI} "${sources}")
+        _zerinth_qml_module(${name} ${arg_URI} "${sources}" "${modules}")
     endif()
 endfunction()
 
-function(_zerinth_qml_module name uri sources)
+function(_zerinth_qml_module name uri sources modules)
     # The generated type registration includes headers by their bare names.
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH folder)
@@ -72,7 +80,7 @@ function(_zerinth_qml_module name uri sources)
     endforeach()
 
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / NO_PLUGIN NO_LINT NO_IMPORT_SCAN
-        QML_FILES ${qml_files})
+        DEPENDENCIES ${modules} QML_FILES ${qml_files})
 
     # Nothing refers to the module's type registration, so the linker is told to keep it.
     string(REPLACE . _ function qml_register_types_${uri})
