@@ -2,7 +2,10 @@
 
 #include <private/qquickimage_p_p.h>
 
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <cmath>
 #include <unordered_set>
 
@@ -21,6 +24,43 @@ class LazyImagePrivate : public QQuickImagePrivate {
         devicePixelRatio = 1;
         return true;
     }
+};
+
+/// A picture that lies pixel for pixel on the screen, copied to the whole pixels nearest to its place. Qt's own node
+/// would draw it through the scene's transform, which its single precision leaves a little off one, and so scaled.
+class Copy : public QSGRenderNode {
+public:
+    explicit Copy(QQuickWindow* window) : _window(window) {}
+
+    // Not opaque to what lies under it: where its place ends within a pixel, the whole pixels that it covers may not be
+    // all of those that the window would leave unpainted under it.
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    /// Wider than its place by a pixel on each side, which the copy may reach into.
+    QRectF rect() const override { return area.adjusted(-pixel, -pixel, pixel, pixel); }
+    StateFlags changedStates() const override { return {}; }
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
+        if (!painter || picture.isNull()) return;
+        const double ratio = painter->device()->devicePixelRatio();
+        const QPointF at = (matrix()->toTransform() * QTransform::fromScale(ratio, ratio)).map(area.topLeft());
+        painter->setTransform(QTransform());
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) {
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        }
+        painter->setOpacity(inheritedOpacity());
+        painter->setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter->drawImage(QPoint(qRound(at.x()), qRound(at.y())), picture);
+    }
+
+    QRectF area;
+    /// One pixel, in the item's coordinates.
+    double pixel = 0;
+    QImage picture;
+
+private:
+    QQuickWindow* _window;
 };
 
 }  // namespace
@@ -88,8 +128,29 @@ void LazyImage::updatePolish() {
 
 QSGNode* LazyImage::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
     // Set without the notice and repaint that setSmooth() would bring, since the node is being made now.
-    QQuickItemPrivate::get(this)->smooth = !IsPixelForPixel();
-    return QQuickImage::updatePaintNode(node, data);
+    const bool pixelForPixel = IsPixelForPixel();
+    QQuickItemPrivate::get(this)->smooth = !pixelForPixel;
+    const bool copied = pixelForPixel && !image().isNull() &&
+                        window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (node && (node->type() == QSGNode::RenderNodeType) != copied) {
+        delete node;
+        node = nullptr;
+    }
+    if (!copied) return QQuickImage::updatePaintNode(node, data);
+
+    auto* copy = static_cast<Copy*>(node);
+    if (!copy) copy = new Copy(window());
+    const double x = horizontalAlignment() == AlignLeft    ? 0
+                     : horizontalAlignment() == AlignRight ? width() - paintedWidth()
+                                                           : (width() - paintedWidth()) / 2;
+    const double y = verticalAlignment() == AlignTop      ? 0
+                     : verticalAlignment() == AlignBottom ? height() - paintedHeight()
+                                                          : (height() - paintedHeight()) / 2;
+    copy->area = QRectF(x, y, paintedWidth(), paintedHeight());
+    copy->pixel = 1 / (itemTransform(nullptr, nullptr).m11() * window()->effectiveDevicePixelRatio());
+    copy->picture = image();
+    copy->markDirty(QSGNode::DirtyMaterial);
+    return copy;
 }
 
 bool LazyImage::IsInStore(const QUrl& picture) const {

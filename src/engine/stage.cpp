@@ -210,9 +210,7 @@ QSize Stage::fittedSize(const QUrl& art, QSize box) {
     const double scale = std::min(double(box.width()) / own.width(), double(box.height()) / own.height());
     // The side that the box holds to is its own, and the other is rounded down: Qt draws the art to the larger of the
     // two sides' scales, so one rounded up would make it a pixel larger than the box, and filtered to fit.
-    const auto side = [scale](int own, int most) {
-        return std::clamp(int(std::floor(own * scale + 1e-9)), 1, most);
-    };
+    const auto side = [scale](int own, int most) { return std::clamp(int(std::floor(own * scale + 1e-9)), 1, most); };
     return {side(own.width(), box.width()), side(own.height(), box.height())};
 }
 

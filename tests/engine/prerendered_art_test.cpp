@@ -271,6 +271,40 @@ TEST_F(Prerendered, APictureShownPixelForPixelIsCopiedAndOneShownLargerSmallerOr
     EXPECT_EQ(filtered(), QList<bool>({false, true, true, false})) << "at a pixel ratio of " << ratio;
 }
 
+// A picture that lies pixel for pixel is copied to the whole pixels nearest to its place, wherever a coordinate falls
+// within a pixel and as it is moved by fractions of one, and leaves nothing of itself where it was.
+TEST_F(Prerendered, APictureShownPixelForPixelLandsOnWholePixelsAsItWasDrawn) {
+    QQuickItem* holder = StartWith(R"(
+        Item {
+            Rectangle { width: 440 / Stage.pixelScale; height: 640 / Stage.pixelScale; color: "red" }
+            Picture { x: 10.3; y: 20.6; width: 392 / Stage.pixelScale; height: 560 / Stage.pixelScale; source: "qrc:/art/signin/night.svg" }
+        })");
+    auto* picture = static_cast<QQuickImageBase*>(holder->childItems().at(1));
+    QQuickWindow& window = Stage::Instance().window();
+    const double ratio = window.effectiveDevicePixelRatio();
+    for (const double step : {0.0, 0.37, 0.41, 0.5}) {
+        holder->setX(holder->x() + step);
+        Frame();
+        const QImage shown = window.grabWindow();
+        const QImage drawn = picture->image();
+        ASSERT_FALSE(picture->smooth());
+        const QPointF at = picture->mapToScene({0, 0}) * ratio;
+        const QPoint corner(qRound(at.x()), qRound(at.y()));
+        ASSERT_EQ(drawn.size(), QSize(392, 560));
+        ASSERT_TRUE(shown.rect().contains(QRect(corner, drawn.size()).adjusted(-1, -1, 1, 1)));
+        int differ = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                differ += shown.pixel(corner + QPoint(x, y)) != drawn.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differ, 0) << "moved by " << step << " at a pixel ratio of " << ratio;
+        // The red beneath shows on every side, where the picture is not.
+        EXPECT_EQ(shown.pixelColor(corner - QPoint(1, 1)), QColor(Qt::red)) << step;
+        EXPECT_EQ(shown.pixelColor(corner + QPoint(drawn.width(), drawn.height())), QColor(Qt::red)) << step;
+    }
+}
+
 // Until the window next synchronizes, it keeps the paint nodes of deleted items and the textures of their pictures:
 // kept while the next scene's pictures are read, both scenes' would be held at once.
 TEST_F(Prerendered, AScenesPicturesAreLetGoBeforeTheNextScenesAreRead) {
