@@ -26,17 +26,17 @@ class LazyImagePrivate : public QQuickImagePrivate {
     }
 };
 
-/// A picture that lies pixel for pixel on the screen, copied to the whole pixels nearest to its place. Qt's own node
+/// A picture that lies pixel for pixel on the screen, copied whole to pixels within one of its place. Qt's own node
 /// would draw it through the scene's transform, which its single precision leaves a little off one, and so scaled.
 class Copy : public QSGRenderNode {
 public:
     explicit Copy(QQuickWindow* window) : _window(window) {}
 
-    // Not opaque to what lies under it: where its place ends within a pixel, the whole pixels that it covers may not be
-    // all of those that the window would leave unpainted under it.
-    RenderingFlags flags() const override { return BoundedRectRendering; }
-    /// Wider than its place by a pixel on each side, which the copy may reach into.
-    QRectF rect() const override { return area.adjusted(-pixel, -pixel, pixel, pixel); }
+    RenderingFlags flags() const override {
+        return picture.hasAlphaChannel() ? BoundedRectRendering
+                                         : RenderingFlags(BoundedRectRendering | OpaqueRendering);
+    }
+    QRectF rect() const override { return pixels; }
     StateFlags changedStates() const override { return {}; }
 
     void render(const RenderState* state) override {
@@ -44,7 +44,7 @@ public:
             _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
         if (!painter || picture.isNull()) return;
         const double ratio = painter->device()->devicePixelRatio();
-        const QPointF at = (matrix()->toTransform() * QTransform::fromScale(ratio, ratio)).map(area.topLeft());
+        const QPointF at = (matrix()->toTransform() * QTransform::fromScale(ratio, ratio)).map(pixels.topLeft());
         painter->setTransform(QTransform());
         if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) {
             painter->setClipRegion(*clip, Qt::ReplaceClip);
@@ -54,9 +54,9 @@ public:
         painter->drawImage(QPoint(qRound(at.x()), qRound(at.y())), picture);
     }
 
-    QRectF area;
-    /// One pixel, in the item's coordinates.
-    double pixel = 0;
+    /// The whole pixels that the picture covers, in the item's coordinates. Rounded to whole pixels again as it is
+    /// drawn, it covers all that the window takes it to cover and no more, wherever the item is moved.
+    QRectF pixels;
     QImage picture;
 
 private:
@@ -146,9 +146,11 @@ QSGNode* LazyImage::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
     const double y = verticalAlignment() == AlignTop      ? 0
                      : verticalAlignment() == AlignBottom ? height() - paintedHeight()
                                                           : (height() - paintedHeight()) / 2;
-    copy->area = QRectF(x, y, paintedWidth(), paintedHeight());
-    copy->pixel = 1 / (itemTransform(nullptr, nullptr).m11() * window()->effectiveDevicePixelRatio());
+    const double ratio = window()->effectiveDevicePixelRatio();
+    const QTransform toPixels = itemTransform(nullptr, nullptr) * QTransform::fromScale(ratio, ratio);
+    const QPointF at = toPixels.map(QPointF(x, y));
     copy->picture = image();
+    copy->pixels = toPixels.inverted().mapRect(QRectF(QPointF(qRound(at.x()), qRound(at.y())), copy->picture.size()));
     copy->markDirty(QSGNode::DirtyMaterial);
     return copy;
 }

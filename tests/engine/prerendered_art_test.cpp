@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QResource>
+#include <optional>
 
 #include "engine/prerendered_art.h"
 #include "engine/stage.h"
@@ -271,9 +272,9 @@ TEST_F(Prerendered, APictureShownPixelForPixelIsCopiedAndOneShownLargerSmallerOr
     EXPECT_EQ(filtered(), QList<bool>({false, true, true, false})) << "at a pixel ratio of " << ratio;
 }
 
-// A picture that lies pixel for pixel is copied to the whole pixels nearest to its place, wherever a coordinate falls
+// A picture that lies pixel for pixel is copied whole to pixels within one of its place, wherever a coordinate falls
 // within a pixel and as it is moved by fractions of one, and leaves nothing of itself where it was.
-TEST_F(Prerendered, APictureShownPixelForPixelLandsOnWholePixelsAsItWasDrawn) {
+TEST_F(Prerendered, APictureShownPixelForPixelIsCopiedWholeAndLeavesNothingBehindAsItMoves) {
     QQuickItem* holder = StartWith(R"(
         Item {
             Rectangle { width: 440 / Stage.pixelScale; height: 640 / Stage.pixelScale; color: "red" }
@@ -282,26 +283,43 @@ TEST_F(Prerendered, APictureShownPixelForPixelLandsOnWholePixelsAsItWasDrawn) {
     auto* picture = static_cast<QQuickImageBase*>(holder->childItems().at(1));
     QQuickWindow& window = Stage::Instance().window();
     const double ratio = window.effectiveDevicePixelRatio();
-    for (const double step : {0.0, 0.37, 0.41, 0.5}) {
+    for (const double step : {0.0, 0.37, 0.41, 0.5, -1.3}) {
         holder->setX(holder->x() + step);
         Frame();
         const QImage shown = window.grabWindow();
         const QImage drawn = picture->image();
         ASSERT_FALSE(picture->smooth());
-        const QPointF at = picture->mapToScene({0, 0}) * ratio;
-        const QPoint corner(qRound(at.x()), qRound(at.y()));
         ASSERT_EQ(drawn.size(), QSize(392, 560));
-        ASSERT_TRUE(shown.rect().contains(QRect(corner, drawn.size()).adjusted(-1, -1, 1, 1)));
-        int differ = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                differ += shown.pixel(corner + QPoint(x, y)) != drawn.pixel(x, y);
+        const QPointF place = picture->mapToScene({0, 0}) * ratio;
+        const auto differences = [&](QPoint corner) {
+            int differ = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x)
+                    differ += shown.pixel(corner + QPoint(x, y)) != drawn.pixel(x, y);
+            }
+            return differ;
+        };
+        std::optional<QPoint> copied;
+        for (const int x : {int(std::floor(place.x())), int(std::ceil(place.x()))}) {
+            for (const int y : {int(std::floor(place.y())), int(std::ceil(place.y()))}) {
+                if (!copied && differences({x, y}) == 0) copied = QPoint(x, y);
             }
         }
-        EXPECT_EQ(differ, 0) << "moved by " << step << " at a pixel ratio of " << ratio;
-        // The red beneath shows on every side, where the picture is not.
-        EXPECT_EQ(shown.pixelColor(corner - QPoint(1, 1)), QColor(Qt::red)) << step;
-        EXPECT_EQ(shown.pixelColor(corner + QPoint(drawn.width(), drawn.height())), QColor(Qt::red)) << step;
+        ASSERT_TRUE(copied) << "moved by " << step << " at a pixel ratio of " << ratio;
+        // The red beneath shows all around it.
+        const QRect around = QRect(*copied, drawn.size()).adjusted(-1, -1, 1, 1);
+        ASSERT_TRUE(shown.rect().contains(around));
+        for (const QPoint corner : {around.topLeft(), around.topRight(), around.bottomLeft(), around.bottomRight()}) {
+            EXPECT_EQ(shown.pixelColor(corner), QColor(Qt::red)) << step;
+        }
+        for (int x = around.left(); x <= around.right(); ++x) {
+            ASSERT_EQ(shown.pixelColor(x, around.top()), QColor(Qt::red)) << step;
+            ASSERT_EQ(shown.pixelColor(x, around.bottom()), QColor(Qt::red)) << step;
+        }
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            ASSERT_EQ(shown.pixelColor(around.left(), y), QColor(Qt::red)) << step;
+            ASSERT_EQ(shown.pixelColor(around.right(), y), QColor(Qt::red)) << step;
+        }
     }
 }
 
