@@ -4,13 +4,12 @@
 
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGRenderNode>
-#include <QSGRendererInterface>
 #include <cmath>
 #include <unordered_set>
 
 #include "engine/log.h"
 #include "engine/prerendered_art.h"
+#include "engine/software_paint_node.h"
 
 namespace {
 
@@ -28,28 +27,21 @@ class LazyImagePrivate : public QQuickImagePrivate {
 
 /// A picture that lies pixel for pixel on the screen, copied whole to pixels within one of its place. Qt's own node
 /// would draw it through the scene's transform, which its single precision leaves a little off one, and so scaled.
-class Copy : public QSGRenderNode {
+class Copy : public SoftwarePaintNode {
 public:
-    explicit Copy(QQuickWindow* window) : _window(window) {}
+    using SoftwarePaintNode::SoftwarePaintNode;
 
     RenderingFlags flags() const override {
         return picture.hasAlphaChannel() ? BoundedRectRendering
                                          : RenderingFlags(BoundedRectRendering | OpaqueRendering);
     }
     QRectF rect() const override { return pixels; }
-    StateFlags changedStates() const override { return {}; }
 
     void render(const RenderState* state) override {
-        auto* painter = static_cast<QPainter*>(
-            _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
+        QPainter* painter = BeginPainting(state);
         if (!painter || picture.isNull()) return;
         const double ratio = painter->device()->devicePixelRatio();
         const QPointF at = (matrix()->toTransform() * QTransform::fromScale(ratio, ratio)).map(pixels.topLeft());
-        painter->setTransform(QTransform());
-        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) {
-            painter->setClipRegion(*clip, Qt::ReplaceClip);
-        }
-        painter->setOpacity(inheritedOpacity());
         painter->setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         painter->drawImage(QPoint(qRound(at.x()), qRound(at.y())), picture);
     }
@@ -58,9 +50,6 @@ public:
     /// drawn, it covers all that the window takes it to cover and no more, wherever the item is moved.
     QRectF pixels;
     QImage picture;
-
-private:
-    QQuickWindow* _window;
 };
 
 }  // namespace
@@ -130,8 +119,7 @@ QSGNode* LazyImage::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
     // Set without the notice and repaint that setSmooth() would bring, since the node is being made now.
     const bool pixelForPixel = IsPixelForPixel();
     QQuickItemPrivate::get(this)->smooth = !pixelForPixel;
-    const bool copied = pixelForPixel && !image().isNull() &&
-                        window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const bool copied = pixelForPixel && !image().isNull() && SoftwarePaintNode::IsUsedIn(*window());
     if (node && (node->type() == QSGNode::RenderNodeType) != copied) {
         delete node;
         node = nullptr;

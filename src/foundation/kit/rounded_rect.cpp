@@ -6,11 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
-#include <QSGRenderNode>
-#include <QSGRendererInterface>
 #include <QSGTransformNode>
 #include <cmath>
 
+#include "engine/software_paint_node.h"
 #include "engine/stage.h"
 
 namespace {
@@ -38,24 +37,16 @@ QHash<Look, QImage> kept;
 qsizetype keptBytes = 0;
 
 /// A rounded rectangle as the window's painter draws it, in the pixels that it covers.
-class Painting : public QSGRenderNode {
+class Painting : public SoftwarePaintNode {
 public:
-    explicit Painting(QQuickWindow* window) : _window(window) {}
+    using SoftwarePaintNode::SoftwarePaintNode;
 
     RenderingFlags flags() const override { return BoundedRectRendering; }
     QRectF rect() const override { return area; }
-    StateFlags changedStates() const override { return {}; }
 
     void render(const RenderState* state) override {
-        auto* painter = static_cast<QPainter*>(
-            _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
+        QPainter* painter = BeginPainting(state);
         if (!painter) return;
-        // The region is in the window's coordinates.
-        painter->setTransform(QTransform());
-        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) {
-            painter->setClipRegion(*clip, Qt::ReplaceClip);
-        }
-        painter->setOpacity(inheritedOpacity());
         const QTransform toWindow = matrix()->toTransform();
         if (!stops.isEmpty() || toWindow.type() > QTransform::TxScale || toWindow.m11() <= 0 || toWindow.m22() <= 0) {
             PaintShape(*painter, toWindow);
@@ -151,7 +142,6 @@ private:
         painter.fillPath(body, brush);
     }
 
-    QQuickWindow* _window;
     QImage _corners;
     Look _cornersLook{};
 };
@@ -223,8 +213,7 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     const double ratio = window()->effectiveDevicePixelRatio();
     const bool round = d->radius >= std::min(width(), height()) / 2;
     const auto [stops, vertical] = GradientOf(*d);
-    const bool painted = (ratio >= 2 || (stops.isEmpty() && !round)) &&
-                         window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const bool painted = (ratio >= 2 || (stops.isEmpty() && !round)) && SoftwarePaintNode::IsUsedIn(*window());
     if (node && node->type() != (painted ? QSGNode::RenderNodeType : QSGNode::TransformNodeType)) {
         delete node;
         node = nullptr;
