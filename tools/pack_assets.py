@@ -1,13 +1,12 @@
 """Turns a folder of assets/, or what a generator writes, into one C++ resource file.
 
-usage: pack_assets.py [--fast] RCC SOURCE OUTPUT.cpp [ROOT]
+usage: pack_assets.py [--as-they-stand] RCC SOURCE OUTPUT.cpp [ROOT]
 
 A generator is called with an empty folder; a file it writes as FOLDER/art/cards/back.svg becomes
 qrc:/art/cards/back.svg. A file of a folder keeps its path below ROOT, or else below assets/. With --fast the files
-are packed with zstd, which unpacks large pictures several times faster than zlib, and the pack says where its bytes
-lie in the program, as STEM_pack_begin and STEM_pack_end, so that the pages of what was read can be let go.
+are taken as they stand, for files that pack themselves, and the pack says where its bytes lie in the program, as
+STEM_pack_begin and STEM_pack_end, so that the pages of what was read can be let go.
 """
-import os
 import shutil
 import subprocess
 import sys
@@ -15,8 +14,8 @@ from pathlib import Path
 from xml.sax.saxutils import escape, quoteattr
 
 arguments = sys.argv[1:]
-fast = arguments[0] == "--fast"
-arguments = arguments[fast:]
+as_they_stand = arguments[0] == "--as-they-stand"
+arguments = arguments[as_they_stand:]
 rcc, source, output = arguments[0], Path(arguments[1]), Path(arguments[2]).resolve()
 
 if source.is_dir():
@@ -35,16 +34,10 @@ entries = [
 ]
 listing = output.with_suffix(".qrc")
 listing.write_text('<RCC><qresource prefix="/">\n' + "\n".join(entries) + "\n</qresource></RCC>\n")
-if fast:
-    # zstd needs format 3, which records when each file changed: one fixed time keeps the output the same.
-    for file in folder.rglob("*"):
-        os.utime(file, (0, 0))
-    options = ["--format-version", "3", "--compress-algo", "zstd"]
-else:
-    # Format 1 holds no time stamps, so the same files always give the same output.
-    options = ["--format-version", "1", "--no-zstd"]
+# Format 1 holds no time stamps, so the same files always give the same output.
+options = ["--format-version", "1", "--no-compress" if as_they_stand else "--no-zstd"]
 subprocess.run([rcc, *options, "--name", output.stem, "-o", output, listing], check=True)
-if fast:
+if as_they_stand:
     with output.open("a") as code:
         code.write(
             f"\nextern const unsigned char* const {output.stem}_pack_begin = qt_resource_data;\n"

@@ -2,11 +2,15 @@
 
 #include <private/qquickpixmapcache_p.h>
 
+#include <zstd.h>
 #include <QFuture>
 #include <QMutex>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QResource>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <atomic>
+#include <numeric>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -174,25 +178,51 @@ void ForgetPacked(const QResource& packed) {
 }  // namespace
 
 QImage PrerenderedArt::Read(const QString& id) {
-    // The image keeps the unpacked bytes instead of copying them.
     const QResource packed(":/" + Folder + id);
-    auto* data = new QByteArray(packed.uncompressedData());
-    // One that packing would not have made smaller is not packed: its bytes are those in the program, which need not
-    // lie where its pixels can be read as such. It is copied.
-    if (packed.compressionAlgorithm() == QResource::NoCompression) data->detach();
+    // The drawings pack themselves, so the pack holds their bytes as they stand.
+    if (!packed.isValid() || packed.compressionAlgorithm() != QResource::NoCompression) return {};
+    QImage image = Unpack(packed.data(), packed.size());
     ForgetPacked(packed);
-    qint32 header[2] = {0, 0};
-    if (data->size() >= qsizetype(sizeof header)) memcpy(header, data->constData(), sizeof header);
-    const qsizetype count = qsizetype(header[0]) * header[1];
-    if (header[0] <= 0 || header[1] <= 0 || data->size() != qsizetype(sizeof header) + count * 4) {
-        delete data;
+    return image;
+}
+
+QImage PrerenderedArt::Unpack(const uchar* bytes, qsizetype size) {
+    Header header;
+    if (size < qsizetype(sizeof header)) return {};
+    memcpy(&header, bytes, sizeof header);
+    if (header.width <= 0 || header.height <= 0) return {};
+    const int rows = BandRows({header.width, header.height});
+    if (header.bands != (header.height + rows - 1) / rows ||
+        size < qsizetype(sizeof header) + qsizetype(sizeof(qint32)) * header.bands) {
         return {};
     }
-    const auto* pixels = reinterpret_cast<const QRgb*>(data->constData() + sizeof header);
+    std::vector<qint32> ends(header.bands);
+    memcpy(ends.data(), bytes + sizeof header, sizeof(qint32) * ends.size());
+    const uchar* frames = bytes + sizeof header + sizeof(qint32) * ends.size();
+    const qsizetype framesSize = size - (frames - bytes);
+    for (int band = 0; band < header.bands; ++band) {
+        if (ends[band] < (band ? ends[band - 1] : 0) || ends[band] > framesSize) return {};
+    }
+
     // An opaque picture is drawn by copying it, and hides what lies under it from the painting.
-    const bool opaque = std::all_of(pixels, pixels + count, [](QRgb pixel) { return qAlpha(pixel) == 255; });
-    return QImage(
-        reinterpret_cast<const uchar*>(pixels), header[0], header[1], header[0] * 4,
-        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied,
-        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, data);
+    QImage image(header.width, header.height,
+                 header.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    uchar* pixels = image.bits();
+    std::atomic<bool> whole = true;
+    std::vector<int> bands(header.bands);
+    std::iota(bands.begin(), bands.end(), 0);
+    const auto unpack = [&](int band) {
+        const qsizetype begin = band ? ends[band - 1] : 0;
+        const qsizetype expected = qsizetype(std::min(rows, header.height - band * rows)) * image.bytesPerLine();
+        const size_t made = ZSTD_decompress(pixels + qsizetype(band) * rows * image.bytesPerLine(), expected,
+                                            frames + begin, ends[band] - begin);
+        if (ZSTD_isError(made) || qsizetype(made) != expected) whole = false;
+    };
+    if (bands.size() == 1) {
+        unpack(0);
+    } else {
+        QtConcurrent::blockingMap(bands, unpack);
+    }
+    return whole ? image : QImage();
 }

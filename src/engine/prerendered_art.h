@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickImageProvider>
+#include <algorithm>
 #include <array>
 
 /// Pictures that the build drew ahead of time, as image://prerendered/art/PATH/SIZE. Each holds exactly the pixels that
@@ -9,6 +10,30 @@
 /// is made smaller to what a Picture of that fill mode asks for.
 class PrerenderedArt : public QQuickImageProvider {
 public:
+    /// How a drawing lies in its file: this header; then, for each band of rows from the top, where its packed bytes
+    /// end, counted from the end of that list; then the bands, each a zstd frame of its rows' premultiplied ARGB32
+    /// pixels. Each band but the last holds as many rows as the first; a large drawing has several, which are unpacked
+    /// on as many threads at once.
+    struct Header {
+        qint32 width = 0, height = 0;
+        /// 1 where every pixel is opaque, so that the picture needs no alpha channel; else 0.
+        qint32 opaque = 0;
+        qint32 bands = 0;
+    };
+    /// About how many bytes of pixels a band holds, in a drawing that has several.
+    static constexpr qint64 BandBytes = 1 << 20;
+    /// A smaller drawing is one band: it unpacks in a millisecond or so, and bands pack it a little less tightly.
+    static constexpr qint64 BandedBytes = 4 * BandBytes;
+    /// How many rows each band of a drawing of this size holds.
+    static int BandRows(QSize size) {
+        const qint64 bytes = qint64(size.width()) * size.height() * 4;
+        const qint64 bands = bytes < BandedBytes ? 1 : (bytes + BandBytes - 1) / BandBytes;
+        const int most = std::max(size.height(), 1);
+        return (most + int(std::min<qint64>(bands, most)) - 1) / int(std::min<qint64>(bands, most));
+    }
+    /// The picture that a drawing's file holds, or a null one if the bytes are not such a file.
+    static QImage Unpack(const uchar* bytes, qsizetype size);
+
     static inline const QString Folder = "prerendered/";
     /// In the folder, a line "art/PATH.svg WIDTH HEIGHT" for every SVG of the art.
     static inline const QString OwnSizes = Folder + "own-sizes";

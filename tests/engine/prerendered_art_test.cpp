@@ -96,19 +96,69 @@ TEST_F(Prerendered, EveryDrawingIsFoundForTheSizeThatItWasDrawnFor) {
     EXPECT_GT(drawings, 300);
 }
 
-// A drawing that packing would not make smaller lies in the program as it stands, after the pack's other bytes.
-TEST_F(Prerendered, ADrawingPackedAsItStandsIsReadIntoPixelsAlignedForThem) {
+// Every drawing unpacks whole, band by band, into pixels of its own: at the size that it was asked for, or, where it
+// keeps the art's shape, at the size that Qt draws the SVG at for that.
+TEST_F(Prerendered, EveryDrawingUnpacksWholeAtItsSize) {
     const QString folder = ":/" + PrerenderedArt::Folder;
-    int asTheyStand = 0;
-    for (QDirIterator files(folder + "art", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    QQuickImageProviderOptions fit;
+    fit.setPreserveAspectRatioFit(true);
+    int drawings = 0;
+    for (QDirIterator files(folder + "art", QDir::Files, QDirIterator::Subdirectories); files.hasNext(); ++drawings) {
         const QString path = files.next();
-        if (QResource(path).compressionAlgorithm() != QResource::NoCompression) continue;
-        ++asTheyStand;
+        const QString name = path.section('/', -1);
+        const QSize asked(name.section('x', 0, 0).toInt(), name.section('x', 1).section('-', 0, 0).toInt());
+        const QUrl svg("qrc:/" + path.mid(folder.size()).section('/', 0, -2) + ".svg");
         const QImage read = Read(QUrl("image://prerendered/" + path.mid(folder.size())));
         ASSERT_FALSE(read.isNull()) << qPrintable(path);
         EXPECT_EQ(quintptr(read.constBits()) % alignof(QRgb), 0u) << qPrintable(path);
+        EXPECT_EQ(read.size(), name.endsWith("-fit") ? QQuickImageProviderWithOptions::loadSize(
+                                                           PrerenderedArt::OwnSize(svg), asked, "svg", fit, 1)
+                                                     : asked)
+            << qPrintable(path);
     }
-    EXPECT_GT(asTheyStand, 0);
+    EXPECT_GT(drawings, 300);
+}
+
+// What is not a whole drawing gives no picture, rather than one of stray bytes.
+TEST_F(Prerendered, BytesThatAreNotAWholeDrawingGiveNoPicture) {
+    // A large one, of many bands.
+    const QResource resource(":/" + PrerenderedArt::Folder + "art/common/backdrop/1080x2400");
+    ASSERT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+    const QByteArray whole(reinterpret_cast<const char*>(resource.data()), resource.size());
+    PrerenderedArt::Header header;
+    memcpy(&header, whole.constData(), sizeof header);
+    ASSERT_GT(header.bands, 4);
+    const qsizetype table = sizeof header, frames = table + sizeof(qint32) * header.bands;
+    const auto setInt = [](QByteArray bytes, qsizetype at, qint32 value) {
+        memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    };
+    qint32 firstEnd;
+    memcpy(&firstEnd, whole.constData() + table, sizeof firstEnd);
+
+    const QImage unpacked = PrerenderedArt::Unpack(reinterpret_cast<const uchar*>(whole.constData()), whole.size());
+    ASSERT_FALSE(unpacked.isNull());
+    EXPECT_EQ(unpacked, Read(QUrl("image://prerendered/art/common/backdrop/1080x2400")));
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"the header alone", whole.left(table)},
+        {"cut short in its last band", whole.chopped(1)},
+        {"cut short in its table of bands", whole.left(frames - 1)},
+        {"no width", setInt(whole, 0, 0)},
+        {"a negative height", setInt(whole, 4, -2400)},
+        {"too few bands for its size", setInt(whole, 12, header.bands - 1)},
+        {"a band that ends before the one above it", setInt(whole, table + 4, firstEnd - 1)},
+        {"a band that ends past the file", setInt(whole, table + 4 * (header.bands - 1), whole.size())},
+        {"a band that unpacks short", setInt(whole, table, firstEnd - 40)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        EXPECT_TRUE(PrerenderedArt::Unpack(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).isNull())
+            << what;
+    }
 }
 
 // In the window that the benchmark measures and on a phone, the lobby reads each picture of the larger art as it was

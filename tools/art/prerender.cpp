@@ -2,22 +2,25 @@
 // the canvas, in the densities of the phone-shaped window and of phones 720, 1080 and 1440 pixels wide, and at every
 // size that SIZES lists. The game then reads these in place of drawing the SVG at every start and scene change.
 //
-// usage: zerinth-prerender OUTPUT SIZES ROOT... where each ROOT holds art/**/*.svg, and SIZES lists the other sizes that
-// the screens ask for (tools/art/shown_sizes.sh makes it). A picture becomes
-// OUTPUT/prerendered/art/PATH/WIDTHxHEIGHT, named by the size that was asked for, and holds the raw premultiplied
-// pixels after a header of width and height: exactly what drawing the SVG at run time would give. The own size of
+// usage: zerinth-prerender OUTPUT SIZES ROOT... where each ROOT holds art/**/*.svg, and SIZES lists the other sizes
+// that the screens ask for (tools/art/shown_sizes.sh makes it). A picture becomes
+// OUTPUT/prerendered/art/PATH/WIDTHxHEIGHT, named by the size that was asked for, and holds its premultiplied pixels,
+// packed in bands after a header: exactly what drawing the SVG at run time would give. The own size of
 // every SVG, large or small, goes in a list beside them, and so do the names of the pictures drawn.
 
 #include <private/qquickpixmapcache_p.h>
 
+#include <zstd.h>
 #include <QDirIterator>
-#include <QMultiHash>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMultiHash>
 #include <QSvgRenderer>
+#include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 
 #include "engine/prerendered_art.h"
 
@@ -26,12 +29,37 @@ namespace {
 // Smaller pictures cost little to draw, and would only make the game larger.
 constexpr int SmallestArea = 60'000;
 
+// As much as packing these pictures gains; more would only take longer.
+constexpr int PackingLevel = 12;
+
+/// Writes a drawing as the game reads it (PrerenderedArt::Header), its bands packed on several threads at once.
 bool Write(const QImage& image, const QString& path) {
+    const int rows = PrerenderedArt::BandRows(image.size());
+    std::vector<int> bands((image.height() + rows - 1) / rows);
+    std::iota(bands.begin(), bands.end(), 0);
+    const QList<QByteArray> packed = QtConcurrent::blockingMapped<QList<QByteArray>>(bands, [&](int band) {
+        const qsizetype bytes = qsizetype(std::min(rows, image.height() - band * rows)) * image.bytesPerLine();
+        QByteArray out(qsizetype(ZSTD_compressBound(bytes)), Qt::Uninitialized);
+        const size_t made =
+            ZSTD_compress(out.data(), out.size(), image.constScanLine(band * rows), bytes, PackingLevel);
+        return ZSTD_isError(made) ? QByteArray() : out.left(qsizetype(made));
+    });
+
+    const bool opaque = std::all_of(reinterpret_cast<const QRgb*>(image.constBits()),
+                                    reinterpret_cast<const QRgb*>(image.constBits()) + image.width() * image.height(),
+                                    [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    const PrerenderedArt::Header header{image.width(), image.height(), opaque, qint32(bands.size())};
+    std::vector<qint32> ends;
+    qint64 end = 0;
+    for (const QByteArray& band : packed) {
+        if (band.isEmpty()) return false;
+        ends.push_back(qint32(end += band.size()));
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const qint32 header[] = {image.width(), image.height()};
-    file.write(reinterpret_cast<const char*>(header), sizeof header);
-    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    file.write(reinterpret_cast<const char*>(ends.data()), qint64(sizeof(qint32) * ends.size()));
+    for (const QByteArray& band : packed) file.write(band);
     return file.error() == QFile::NoError;
 }
 
