@@ -6,11 +6,14 @@
 #include <QFuture>
 #include <QMutex>
 #include <QResource>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <numeric>
+#include <unordered_map>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -175,7 +178,112 @@ void ForgetPacked(const QResource& packed) {
 #endif
 }
 
+#ifdef Q_OS_LINUX
+/// The memory of the larger pictures. One that is let go of keeps its pages for the next picture of about its size,
+/// which a scene change reads just after letting go of the old scene's: given back to the system, each page would be
+/// unmapped on the main thread, and then faulted in again one by one by the thread that unpacks the new picture.
+class PictureMemory {
+public:
+    /// Smaller pictures come from the heap.
+    static constexpr qsizetype Smallest = 1 << 20;
+
+    static PictureMemory& Instance() {
+        static PictureMemory memory;
+        return memory;
+    }
+
+    /// Pixels of at least this many bytes, which the picture's cleanup gives back.
+    std::pair<uchar*, QImageCleanupFunction> Take(qsizetype bytes) {
+        const auto size = RoundedUp(bytes);
+        {
+            const QMutexLocker lock(&_lock);
+            // One a little larger serves as well, as long as it wastes little.
+            if (const auto found = _spare.lower_bound(size); found != _spare.end() && found->first <= size + size / 8) {
+                uchar* pixels = found->second;
+                _spare.erase(found);
+                _taken[pixels] = size;
+                return {pixels, Give};
+            }
+        }
+        // What does not fit this one is given back first, so that it and the new one are not held at once.
+        LetGo(size);
+        void* pixels = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels == MAP_FAILED) return {nullptr, nullptr};
+        const QMutexLocker lock(&_lock);
+        _taken[static_cast<uchar*>(pixels)] = size;
+        return {static_cast<uchar*>(pixels), Give};
+    }
+
+    /// Gives back up to this many bytes of what is spare, or all of it.
+    void LetGo(qsizetype bytes = std::numeric_limits<qsizetype>::max()) {
+        std::vector<std::pair<qsizetype, uchar*>> going;
+        {
+            const QMutexLocker lock(&_lock);
+            for (qsizetype freed = 0; freed < bytes && !_spare.empty(); freed += going.back().first) {
+                going.emplace_back(*std::prev(_spare.end()));
+                _spare.erase(std::prev(_spare.end()));
+            }
+        }
+        for (const auto& [size, pixels] : going) munmap(pixels, size_t(size));
+    }
+
+    qsizetype Spare() {
+        const QMutexLocker lock(&_lock);
+        qsizetype bytes = 0;
+        for (const auto& [size, pixels] : _spare) bytes += size;
+        return bytes;
+    }
+
+private:
+    static qsizetype RoundedUp(qsizetype bytes) {
+        const auto page = qsizetype(sysconf(_SC_PAGESIZE));
+        return (bytes + page - 1) / page * page;
+    }
+
+    static void Give(void* pixels) {
+        PictureMemory& memory = Instance();
+        const QMutexLocker lock(&memory._lock);
+        const auto taken = memory._taken.find(static_cast<uchar*>(pixels));
+        if (taken == memory._taken.end()) return;
+        memory._spare.emplace(taken->second, taken->first);
+        memory._taken.erase(taken);
+    }
+
+    QMutex _lock;
+    /// By size.
+    std::multimap<qsizetype, uchar*> _spare;
+    std::unordered_map<uchar*, qsizetype> _taken;
+};
+#endif
+
+/// An image of this size and format, whose pixels are not yet set.
+QImage NewPicture(QSize size, QImage::Format format) {
+#ifdef Q_OS_LINUX
+    const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+    if (bytes >= PictureMemory::Smallest) {
+        const auto [pixels, cleanup] = PictureMemory::Instance().Take(bytes);
+        if (pixels) return QImage(pixels, size.width(), size.height(), size.width() * 4, format, cleanup, pixels);
+    }
+#endif
+    return QImage(size, format);
+}
+
 }  // namespace
+
+void PrerenderedArt::LetGoOfSpareMemory() {
+#ifdef Q_OS_LINUX
+    if (PictureMemory::Instance().Spare())
+        QThreadPool::globalInstance()->start([] { PictureMemory::Instance().LetGo(); });
+#endif
+}
+
+qsizetype PrerenderedArt::SpareMemory() {
+#ifdef Q_OS_LINUX
+    return PictureMemory::Instance().Spare();
+#else
+    return 0;
+#endif
+}
 
 QImage PrerenderedArt::Read(const QString& id) {
     const QResource packed(":/" + Folder + id);
@@ -205,8 +313,8 @@ QImage PrerenderedArt::Unpack(const uchar* bytes, qsizetype size) {
     }
 
     // An opaque picture is drawn by copying it, and hides what lies under it from the painting.
-    QImage image(header.width, header.height,
-                 header.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewPicture({header.width, header.height},
+                              header.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
     uchar* pixels = image.bits();
     std::atomic<bool> whole = true;

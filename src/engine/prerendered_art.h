@@ -72,6 +72,11 @@ public:
     static void ReadAhead(Wanted wanted);
     /// Lets go of what was read ahead and not taken, but for these.
     static void ForgetReadAhead(const Wanted& kept = {});
+    /// Gives back to the system, on a worker thread, the memory of the larger pictures let go of since it was last
+    /// called, which the pictures read meanwhile did not take up.
+    static void LetGoOfSpareMemory();
+    /// The bytes of that memory that are kept now.
+    static qsizetype SpareMemory();
 
     PrerenderedArt() : QQuickImageProvider(Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;

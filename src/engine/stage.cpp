@@ -110,6 +110,7 @@ void Stage::Frame(double seconds) {
     if (_quitting) return;
     // What can wait for the first frame is made in the step after it, or after half a second where nothing is drawn.
     if (_firstFrameShown || ++_stepsUnshown > FirstFrameSteps) LazyPanel::LoadWaiting();
+    if (_stepsInScene < SpareMemorySteps && ++_stepsInScene == SpareMemorySteps) PrerenderedArt::LetGoOfSpareMemory();
     Lifecycle::StartEnabled();
     FrameClock::Step(seconds);
     Lifecycle::Update();
@@ -169,6 +170,7 @@ void Stage::ChangeScene() {
     ReleaseDroppedPictures();
 
     _position = position;
+    _stepsInScene = 0;
     const SceneInfo& info = _scenes[position];
     // The old scene's pictures are gone, and the drawings that the new one took the last time are read while it is made.
     LazyImage::ReadAheadForScene(info.name);

@@ -100,6 +100,9 @@ private:
 
     static constexpr double DefaultMatch = 0.15;
     static constexpr int FirstFrameSteps = 30;
+    /// A new scene's pictures, and those of the panels that wait for its first frame, are read by this many steps
+    /// after it is made; the memory of the old scene's that they did not take up is given back then.
+    static constexpr int SpareMemorySteps = 3;
 
     void ChangeScene();
     void ReleaseDroppedPictures();
@@ -119,6 +122,8 @@ private:
     int _position = -1;
     bool _firstFrameShown = false;
     int _stepsUnshown = 0;
+    /// Since the scene was made, up to SpareMemorySteps.
+    int _stepsInScene = 0;
     int _nextPosition = -1;
     double _canvasMatch = DefaultMatch;
     double _pixelScale = 1;

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QResource>
+#include <QThreadPool>
 #include <optional>
 
 #include "engine/prerendered_art.h"
@@ -393,4 +394,36 @@ TEST_F(Prerendered, AScenesPicturesAreLetGoBeforeTheNextScenesAreRead) {
 
     Load("Dashboard");
     EXPECT_TRUE(held.isDetached()) << "at a pixel ratio of " << Stage::Instance().window().devicePixelRatio();
+}
+
+// A scene change lets go of the old scene's pictures just before it reads the new one's.
+TEST_F(Prerendered, TheMemoryOfAPictureLetGoOfServesTheNextOfItsSizeAndWhatNoneTakesUpIsGivenBack) {
+    const QUrl lobby("image://prerendered/art/lobby/backdrop/1080x2400");
+    const QUrl tables("image://prerendered/art/common/backdrop/1080x2400");
+    const uchar* pixels;
+    {
+        const QImage first = Read(lobby);
+        ASSERT_FALSE(first.isNull());
+        pixels = first.constBits();
+    }
+    const qsizetype spare = PrerenderedArt::SpareMemory();
+    EXPECT_GE(spare, 1080 * 2400 * 4);
+    {
+        const QImage next = Read(tables);
+        EXPECT_EQ(next.constBits(), pixels);
+        // Less its pixels, in whole pages.
+        EXPECT_LT(PrerenderedArt::SpareMemory(), spare - 1080 * 2400 * 4 + 4096);
+        const QImage drawn = Drawn(":/art/common/backdrop.svg", {1080, 2400});
+        EXPECT_EQ(next.convertToFormat(drawn.format()), drawn);
+    }
+
+    // In the game, the steps after a scene change give back what its pictures did not take up.
+    Start();
+    Frame();
+    Load("Dashboard");
+    EXPECT_GT(PrerenderedArt::SpareMemory(), 0);
+    for (int step = 0; step < 3; ++step) Frame();
+    // It is given back on a worker thread.
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(PrerenderedArt::SpareMemory(), 0);
 }
