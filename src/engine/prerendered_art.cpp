@@ -299,8 +299,8 @@ QImage PrerenderedArt::Unpack(const uchar* bytes, qsizetype size) {
     if (size < qsizetype(sizeof header)) return {};
     memcpy(&header, bytes, sizeof header);
     if (header.width <= 0 || header.height <= 0) return {};
-    const int rows = BandRows({header.width, header.height});
-    if (header.bands != (header.height + rows - 1) / rows ||
+    const std::vector<Band> bands = Bands({header.width, header.height});
+    if (header.bands != qint32(bands.size()) ||
         size < qsizetype(sizeof header) + qsizetype(sizeof(qint32)) * header.bands) {
         return {};
     }
@@ -318,19 +318,19 @@ QImage PrerenderedArt::Unpack(const uchar* bytes, qsizetype size) {
     if (image.isNull()) return {};
     uchar* pixels = image.bits();
     std::atomic<bool> whole = true;
-    std::vector<int> bands(header.bands);
-    std::iota(bands.begin(), bands.end(), 0);
-    const auto unpack = [&](int band) {
-        const qsizetype begin = band ? ends[band - 1] : 0;
-        const qsizetype expected = qsizetype(std::min(rows, header.height - band * rows)) * image.bytesPerLine();
-        const size_t made = ZSTD_decompress(pixels + qsizetype(band) * rows * image.bytesPerLine(), expected,
-                                            frames + begin, ends[band] - begin);
+    std::vector<int> indices(bands.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    const auto unpack = [&](int index) {
+        const qsizetype begin = index ? ends[index - 1] : 0;
+        const qsizetype expected = qsizetype(bands[index].rows) * image.bytesPerLine();
+        const size_t made = ZSTD_decompress(pixels + qsizetype(bands[index].first) * image.bytesPerLine(), expected,
+                                            frames + begin, ends[index] - begin);
         if (ZSTD_isError(made) || qsizetype(made) != expected) whole = false;
     };
-    if (bands.size() == 1) {
+    if (indices.size() == 1) {
         unpack(0);
     } else {
-        QtConcurrent::blockingMap(bands, unpack);
+        QtConcurrent::blockingMap(indices, unpack);
     }
     return whole ? image : QImage();
 }

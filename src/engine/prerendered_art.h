@@ -3,6 +3,7 @@
 #include <QQuickImageProvider>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 /// Pictures that the build drew ahead of time, as image://prerendered/art/PATH/SIZE. Each holds exactly the pixels that
 /// drawing art/PATH.svg at run time would give for a Picture that asks for SIZE, without an alpha channel if all are
@@ -24,12 +25,20 @@ public:
     static constexpr qint64 BandBytes = 1 << 20;
     /// A smaller drawing is one band: it unpacks in a millisecond or so, and bands pack it a little less tightly.
     static constexpr qint64 BandedBytes = 4 * BandBytes;
-    /// How many rows each band of a drawing of this size holds.
-    static int BandRows(QSize size) {
+    /// A band's rows: the first, and how many.
+    struct Band {
+        int first, rows;
+    };
+    /// The bands of a drawing of this size, from the top.
+    static std::vector<Band> Bands(QSize size) {
         const qint64 bytes = qint64(size.width()) * size.height() * 4;
-        const qint64 bands = bytes < BandedBytes ? 1 : (bytes + BandBytes - 1) / BandBytes;
-        const int most = std::max(size.height(), 1);
-        return (most + int(std::min<qint64>(bands, most)) - 1) / int(std::min<qint64>(bands, most));
+        const qint64 wanted = bytes < BandedBytes ? 1 : (bytes + BandBytes - 1) / BandBytes;
+        const int rows = int((size.height() + wanted - 1) / wanted);
+        std::vector<Band> bands;
+        for (int first = 0; rows > 0 && first < size.height(); first += rows) {
+            bands.push_back({first, std::min(rows, size.height() - first)});
+        }
+        return bands;
     }
     /// The picture that a drawing's file holds, or a null one if the bytes are not such a file.
     static QImage Unpack(const uchar* bytes, qsizetype size);

@@ -20,7 +20,6 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
 #include <cstdio>
-#include <numeric>
 
 #include "engine/prerendered_art.h"
 
@@ -34,21 +33,19 @@ constexpr int PackingLevel = 12;
 
 /// Writes a drawing as the game reads it (PrerenderedArt::Header), its bands packed on several threads at once.
 bool Write(const QImage& image, const QString& path) {
-    const int rows = PrerenderedArt::BandRows(image.size());
-    std::vector<int> bands((image.height() + rows - 1) / rows);
-    std::iota(bands.begin(), bands.end(), 0);
-    const QList<QByteArray> packed = QtConcurrent::blockingMapped<QList<QByteArray>>(bands, [&](int band) {
-        const qsizetype bytes = qsizetype(std::min(rows, image.height() - band * rows)) * image.bytesPerLine();
-        QByteArray out(qsizetype(ZSTD_compressBound(bytes)), Qt::Uninitialized);
-        const size_t made =
-            ZSTD_compress(out.data(), out.size(), image.constScanLine(band * rows), bytes, PackingLevel);
-        return ZSTD_isError(made) ? QByteArray() : out.left(qsizetype(made));
-    });
+    const QList<QByteArray> packed = QtConcurrent::blockingMapped<QList<QByteArray>>(
+        PrerenderedArt::Bands(image.size()), [&](const PrerenderedArt::Band& band) {
+            const qsizetype bytes = qsizetype(band.rows) * image.bytesPerLine();
+            QByteArray out(qsizetype(ZSTD_compressBound(bytes)), Qt::Uninitialized);
+            const size_t made =
+                ZSTD_compress(out.data(), out.size(), image.constScanLine(band.first), bytes, PackingLevel);
+            return ZSTD_isError(made) ? QByteArray() : out.left(qsizetype(made));
+        });
 
     const bool opaque = std::all_of(reinterpret_cast<const QRgb*>(image.constBits()),
                                     reinterpret_cast<const QRgb*>(image.constBits()) + image.width() * image.height(),
                                     [](QRgb pixel) { return qAlpha(pixel) == 255; });
-    const PrerenderedArt::Header header{image.width(), image.height(), opaque, qint32(bands.size())};
+    const PrerenderedArt::Header header{image.width(), image.height(), opaque, qint32(packed.size())};
     std::vector<qint32> ends;
     qint64 end = 0;
     for (const QByteArray& band : packed) {
