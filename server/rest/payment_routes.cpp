@@ -1,5 +1,6 @@
 #include <QCryptographicHash>
 #include <QLocale>
+#include <QMessageAuthenticationCode>
 
 #include "server/rest/api.h"
 #include "server/rest/offers.h"
@@ -31,10 +32,11 @@ QString AmountChoice(int amount, bool chosen) {
 }
 
 /// The page's address holds only the player's number and no token. So the page opens only while that player is online,
-/// shows nothing of the account, can only add to it, and pays only against the one-time ticket of the latest page.
+/// shows nothing of the account, can only add to it, and pays only against the ticket of an opening, once. Each opening
+/// has a ticket of its own, so another opening, in a second tab or by anyone else, leaves an open page able to pay.
 class PaymentPage {
 public:
-    explicit PaymentPage(Api& api) : _api(api) {}
+    explicit PaymentPage(Api& api) : _api(api), _key(NewSecret().toUtf8()) {}
 
     Response Open(const Request& request) {
         const AccountId account = request.LastSegment().toInt();
@@ -54,9 +56,8 @@ public:
 
         QString choices;
         for (int amount : kAmounts) choices += AmountChoice(amount, amount == kAmounts[0]);
-        const Ticket& ticket = _tickets[account] = {NewSecret(), coupon};
         return Page(QString::fromUtf8(WebFile("payment.html"))
-                        .replace("{{ticket}}", ticket.secret)
+                        .replace("{{ticket}}", NewTicket(account, coupon))
                         .replace("{{choices}}", coupon ? AmountChoice(coupon->amount, true) : choices)
                         .replace("{{note}}", note));
     }
@@ -67,27 +68,53 @@ public:
     }
 
 private:
-    struct Ticket {
-        QString secret;
-        const Coupon* coupon;
-    };
+    static constexpr int kNonceSize = 32;
+
+    /// A ticket is its nonce, its signature and the coupon's code: only this run of the server can make one, and
+    /// nothing of it needs to be kept until it is spent.
+    QString NewTicket(AccountId account, const Coupon* coupon) const {
+        const QString nonce = NewSecret().left(kNonceSize), code = coupon ? coupon->code : "";
+        return nonce + Signature(account, nonce, code) + code;
+    }
+
+    QString Signature(AccountId account, const QString& nonce, const QString& code) const {
+        const QByteArray content = QString("%1 %2 %3").arg(account).arg(nonce, code).toUtf8();
+        return QMessageAuthenticationCode::hash(content, _key, QCryptographicHash::Sha256).toHex();
+    }
+
+    /// The ticket's coupon, or nullptr for none; nothing for a ticket that this server did not make for the account.
+    std::optional<const Coupon*> CouponOf(AccountId account, const QString& ticket) const {
+        constexpr int kSignatureSize = 64;
+        const QString nonce = ticket.left(kNonceSize), signature = ticket.mid(kNonceSize, kSignatureSize);
+        const QString code = ticket.mid(kNonceSize + kSignatureSize);
+        if (nonce.size() != kNonceSize || !SameBytes(signature.toUtf8(), Signature(account, nonce, code).toUtf8())) {
+            return std::nullopt;
+        }
+        if (code.isEmpty()) return nullptr;
+        const auto listed = std::ranges::find(kCoupons, code, &Coupon::code);
+        return listed == std::end(kCoupons) ? std::nullopt : std::optional<const Coupon*>(listed);
+    }
 
     Ending Settle(AccountId account, const Form& form) {
         Store& store = _api.store;
         const QString given = form.Text("ticket");
-        const auto ticket = _tickets.find(account);
-        if (ticket == _tickets.end() || !SameBytes(ticket->second.secret.toUtf8(), given.toUtf8())) {
-            // A browser sends a step again when its answer was lost, and must hear what became of the first.
-            const auto first = given.isEmpty() ? std::nullopt : store.requests.Find(account, RequestId(given));
-            const auto ending = std::ranges::find_if(
-                kEndings, [&](const Ending& each) { return first && first->body == each.message; });
+        if (given.isEmpty()) return kFailed;
+        // A ticket pays once. A browser sends a step again when its answer was lost, and must hear what became of the
+        // first.
+        if (const auto first = store.requests.Find(account, RequestId(given))) {
+            const auto ending =
+                std::ranges::find_if(kEndings, [&](const Ending& each) { return first->body == each.message; });
             return ending == std::end(kEndings) ? kFailed : *ending;
         }
-        const Coupon* coupon = ticket->second.coupon;
-        _tickets.erase(ticket);
+        const auto ticket = CouponOf(account, given);
+        if (!ticket) return kFailed;
+        const Coupon* coupon = *ticket;
 
         const int amount = form.Integer("amount").value_or(0);
-        if (coupon ? amount != coupon->amount : !std::ranges::count(kAmounts, amount)) return kFailed;
+        if (coupon ? amount != coupon->amount : !std::ranges::count(kAmounts, amount)) {
+            store.requests.Record(account, RequestId(given), {303, kFailed.message});
+            return kFailed;
+        }
 
         const QString result = form.Text("result");
         const Ending ending = result == "pay" ? kPaid : result == "cancel" ? kCancelled : kFailed;
@@ -107,7 +134,8 @@ private:
     }
 
     Api& _api;
-    std::map<AccountId, Ticket> _tickets;
+    /// Made anew at each start: a ticket serves one opening of the page, which needs to outlive no restart.
+    const QByteArray _key;
 };
 
 /// Nothing of a payment may outlive its page.

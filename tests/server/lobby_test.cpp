@@ -245,6 +245,30 @@ TEST_F(LobbyTest, ThePaymentPagePaysAListedAmountOncePerTicket) {
     EXPECT_EQ(WalletsOf(player).main, 1250);
 }
 
+TEST_F(LobbyTest, AnotherOpeningOfThePaymentPageLeavesAnOpenPageAbleToPay) {
+    const QByteArray first = OpenPaymentPage(), coupon = OpenPaymentPage("?CouponCode=BONUS50&amount=500");
+    std::vector<QByteArray> others;
+    for (int opening = 0; opening < 50; ++opening) others.push_back(OpenPaymentPage());
+    EXPECT_EQ(Pay(first, "100"), "sucess");
+    EXPECT_EQ(Pay(coupon, "500"), "sucess");
+    EXPECT_EQ(Pay(others.back(), "250"), "sucess");
+    EXPECT_EQ(Pay(others.front(), "100", "cancel"), "cancel");
+    EXPECT_EQ(WalletsOf(player), (Wallets{1850, 0, 50}));
+
+    // A ticket pays only for its own account and its own coupon.
+    const Player stranger = Guest();
+    Connect(stranger.token);
+    ASSERT_TRUE(server->lobby.IsOnline(stranger.id));
+    const QString strangersPage = "/api/testtxn/" + QString::number(stranger.id);
+    const Reply elsewhere = Post(strangersPage, {}, {{"ticket", others[1]}, {"amount", "100"}, {"result", "pay"}});
+    EXPECT_EQ(elsewhere.url.path().section("/message/", 1), "failed");
+    EXPECT_EQ(Pay(others[1].left(others[1].size() - 1) + (others[1].endsWith('0') ? "1" : "0"), "100"), "failed");
+    EXPECT_EQ(Pay(OpenPaymentPage() + "BONUS150", "1000"), "failed");
+    EXPECT_EQ(Post("/api/transactions_history", stranger.token).Rows().size(), 1);
+    EXPECT_EQ(WalletsOf(stranger).main, 1000);
+    EXPECT_EQ(WalletsOf(player), (Wallets{1850, 0, 50}));
+}
+
 TEST_F(LobbyTest, NoStepOfAPaymentMayBeStored) {
     const Reply pages[] = {
         Get(PaymentPath()),
