@@ -59,11 +59,25 @@ void Tables::JoinPublic(User& user, const std::optional<TableTerms>& terms) {
     terms ? Join(user, *terms) : Refuse(user, "There is no such table.");
 }
 
-// The code alone decides the stake and the size: the client cannot know them before it has joined.
+// The code alone decides the stake and the size: the client cannot know them before it has joined. A player who has
+// typed many wrong codes of late is not let in even by a right one, so that the codes cannot be tried one by one.
 void Tables::JoinPrivate(User& user, Game game, const SFSObject& parameters) {
+    const double now = zone.GetClock().Seconds();
+    for (auto player = _wrongCodes.begin(); player != _wrongCodes.end();) {
+        std::erase_if(player->second, [&](double typedAt) { return typedAt <= now - kWrongCodeSeconds; });
+        player = player->second.empty() ? _wrongCodes.erase(player) : std::next(player);
+    }
+    const auto wrong = _wrongCodes.find(AccountOf(user));
+    if (wrong != _wrongCodes.end() && std::ssize(wrong->second) >= wrongCodesAllowed) {
+        return Refuse(user, TooManyWrongCodes);
+    }
+
     const QString code = GetText(parameters, "private_code").value_or(QString());
     const auto booked = store.privateTables.Find(game, code);
-    if (!booked) return Refuse(user, "There is no table with this code.");
+    if (!booked) {
+        _wrongCodes[AccountOf(user)].push_back(now);
+        return Refuse(user, "There is no table with this code.");
+    }
     Join(user, {game, booked->fee, game == Game::Rummy ? RummySeats : booked->players, code, booked->owner});
 }
 

@@ -11,6 +11,10 @@ inline AccountId AccountOf(const User& user) { return user.Name().toInt(); }
 class Tables : public QObject {
 public:
     static constexpr auto TooPoor = "You do not have enough money for this table.";
+    static constexpr auto TooManyWrongCodes = "Too many wrong codes. Try again in a few minutes.";
+    /// Wrong codes that a player may type in `kWrongCodeSeconds` before joins by code are refused for a while.
+    static constexpr int kWrongCodesAllowed = 10;
+    static constexpr double kWrongCodeSeconds = 10 * 60;
 
     using Factory = std::function<std::unique_ptr<Table>(Tables&, const TableTerms&)>;
 
@@ -24,6 +28,8 @@ public:
     Store& store;
     /// Read at each settlement.
     const int& houseSharePercent;
+    /// Read at each join by code.
+    int wrongCodesAllowed = kWrongCodesAllowed;
 
     Tables(Zone& zone, Store& store, const int& houseSharePercent);
 
@@ -49,6 +55,8 @@ private:
     void SweepSoon();
 
     std::map<Game, Factory> _factories;
+    /// When each player typed a wrong code, in the last `kWrongCodeSeconds`, oldest first.
+    std::map<AccountId, std::vector<double>> _wrongCodes;
     std::vector<std::unique_ptr<Table>> _tables;
 };
 

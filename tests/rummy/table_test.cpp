@@ -483,6 +483,18 @@ TEST_F(RummyTable, ARefusedJoinSaysWhyAndShowsTheWayOut) {
     WaitForScene("Dashboard");
 }
 
+TEST_F(RummyTable, APlayerWhoTypedTooManyWrongCodesIsToldToWait) {
+    server->tables.wrongCodesAllowed = 1;
+    SignInAsGuest();
+    LobbyRoads::JoinRummyByCode(*this, "1");
+    WaitToSee("There is no table with this code.");
+    Tap("leave");
+    Tap("Yes");
+    WaitForScene("Dashboard");
+    LobbyRoads::JoinRummyByCode(*this, "2");
+    WaitToSee("Too many wrong codes. Try again in a few minutes.");
+}
+
 TEST_F(RummyTable, AJoinAnsweredAfterThePlayerGaveUpOnItIsLeftAtOnceAndCostsNothing) {
     SignInAsGuest();
     wallet = OwnAccount().wallets.Total();

@@ -170,6 +170,36 @@ TEST_F(LudoTableTest, RefusesJoinsThatCannotBe) {
     }
 }
 
+TEST_F(LudoTableTest, AFriendWhoMistypesACodeGetsInButNobodyCanWalkTheCodes) {
+    const Player owner = NewPlayer(), friendOf = NewPlayer(), walker = NewPlayer();
+    const QString code = server.store.privateTables.Create({Game::Ludo, owner.account, 2, 10});
+    // No code is made below 100000.
+    const auto wrong = [](int guess) { return QString("%1").arg(guess, 6, 10, QChar('0')); };
+    for (int guess = 0; guess < 3; ++guess) JoinByCode(friendOf, wrong(guess));
+    JoinByCode(friendOf, code);
+    EXPECT_TRUE(friendOf.IsAtTable());
+
+    for (int guess = 0; guess < Tables::kWrongCodesAllowed; ++guess) {
+        JoinByCode(walker, wrong(guess));
+        EXPECT_EQ(walker.LastError(), "There is no table with this code.") << guess;
+    }
+    const std::pair<const char*, SFSObject> joins[] = {
+        {"req::join::private", {{"boot_amount", 1}, {"private_code", code}}},
+        {"req::join::rummy::private", {{"points", 1}, {"private_code", code}}},
+    };
+    for (const auto& [command, parameters] : joins) {
+        walker.client->Take();
+        Request(walker, command, parameters);
+        EXPECT_TRUE(walker.client->events.value(0).startsWith("join error 21")) << command;
+        EXPECT_EQ(walker.LastError(), Tables::TooManyWrongCodes) << command;
+        EXPECT_FALSE(walker.IsAtTable());
+    }
+
+    Wait(Tables::kWrongCodeSeconds);
+    JoinByCode(walker, wrong(0));
+    EXPECT_EQ(walker.LastError(), "There is no table with this code.") << "the old guesses have run out";
+}
+
 TEST_F(LudoTableTest, SendsAwayAPlayerWhoSpentTheStakeDuringTheCountDown) {
     const Player ann = Joined(100, 2), bob = Joined(100, 2);
     ASSERT_TRUE(server.store.ledger.Post(bob.account, EntryType::Other, {.main = -950}));
