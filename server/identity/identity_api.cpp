@@ -99,6 +99,11 @@ Response IdentityApi::SendVerificationCode(const QJsonObject& body) {
     if (!international.match(number).hasMatch()) return Refusal("INVALID_PHONE_NUMBER : Invalid format.");
 
     DropSpentCodes();
+    std::vector<qint64>& sent = _codesSent[number];
+    if (std::ssize(sent) >= codesPerNumber) return Refusal(kTooManyCodes);
+    sent.push_back(_store.now());
+    // Each code is its own five guesses, so a number keeps only its newest.
+    std::erase_if(_phoneCodes, [&](const PhoneCode& older) { return older.phoneNumber == number; });
     const QString code = QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
     _phoneCodes.push_back({NewSecret(), number, code, _store.now() + kCodeLifetime, kCodeTries});
     if (onPhoneCode) onPhoneCode(number, code);
@@ -207,8 +212,12 @@ Response IdentityApi::Tokens(const QString& id) {
 }
 
 void IdentityApi::DropSpentCodes() {
-    std::erase_if(_phoneCodes,
-                  [&](const PhoneCode& sent) { return !sent.triesLeft || sent.expiresAt <= _store.now(); });
+    const qint64 now = _store.now();
+    std::erase_if(_phoneCodes, [&](const PhoneCode& sent) { return !sent.triesLeft || sent.expiresAt <= now; });
+    for (auto number = _codesSent.begin(); number != _codesSent.end();) {
+        std::erase_if(number->second, [&](qint64 sentAt) { return sentAt <= now - kCodeWindowSeconds * 1000LL; });
+        number = number->second.empty() ? _codesSent.erase(number) : std::next(number);
+    }
 }
 
 }  // namespace Server

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "server/identity/identities.h"
@@ -17,6 +18,14 @@ public:
     IdentityApi(HttpServer& http, Store& store, Identities& identities, Passwords& passwords,
                 const StandInProviders& standIns, const Settings& settings);
 
+    /// Codes that one number is sent in `kCodeWindowSeconds`. Only the newest of them can be used.
+    static constexpr int kCodesPerNumber = 5;
+    static constexpr int kCodeWindowSeconds = 10 * 60;
+    static constexpr const char* kTooManyCodes =
+        "TOO_MANY_ATTEMPTS_TRY_LATER : Too many codes were sent to this number. Try again later.";
+
+    /// Read at each code sent.
+    int codesPerNumber = kCodesPerNumber;
     /// Stands in for the text message.
     std::function<void(const QString& phoneNumber, const QString& code)> onPhoneCode;
 
@@ -55,6 +64,8 @@ private:
     const StandInProviders& _standIns;
     const Settings& _settings;
     std::vector<PhoneCode> _phoneCodes;
+    /// When each number was last sent its codes, oldest first.
+    std::map<QString, std::vector<qint64>> _codesSent;
 };
 
 }  // namespace Server

@@ -109,6 +109,42 @@ TEST_F(SignInTest, APhoneCodeWorksOnceAndCannotBeGuessed) {
     EXPECT_EQ(Identify("sendVerificationCode", {{"phoneNumber", "+91abc"}}).Refusal(), "INVALID_PHONE_NUMBER");
 }
 
+TEST_F(SignInTest, ANumberGetsAFewCodesAWhileAndOnlyItsNewestCounts) {
+    const auto send = [this](const char* number) {
+        return Identify("sendVerificationCode", {{"phoneNumber", number}});
+    };
+    const auto pending = [this] {
+        QStringList numbers;
+        for (const QJsonValue code :
+             Get("/emulator/v1/projects/demo-zerinth/verificationCodes")["verificationCodes"].toArray()) {
+            numbers << code["phoneNumber"].toString();
+        }
+        numbers.sort();
+        return numbers;
+    };
+    const QJsonObject older = SendCode("+919876543210");
+    const QJsonObject newest = SendCode("+919876543210");
+    EXPECT_EQ(Identify("signInWithPhoneNumber", older).Refusal(), "INVALID_SESSION_INFO");
+    SendCode("+919800000000");
+    EXPECT_EQ(pending(), QStringList({"+919800000000", "+919876543210"}));
+
+    for (int resend = 2; resend < 5; ++resend) {
+        Step(60);
+        EXPECT_TRUE(send("+919876543210")["sessionInfo"].isString()) << resend;
+    }
+    Step(60);
+    EXPECT_EQ(send("+919876543210").Refusal(), "TOO_MANY_ATTEMPTS_TRY_LATER");
+    EXPECT_TRUE(send("+919800000000")["sessionInfo"].isString()) << "another number is not held up";
+    EXPECT_EQ(pending(), QStringList({"+919800000000", "+919876543210"}));
+
+    EXPECT_EQ(Identify("signInWithPhoneNumber", newest).Refusal(), "INVALID_SESSION_INFO");
+
+    // Ten minutes on, the two codes of the first minute no longer count.
+    Step(6 * 60);
+    for (int resend = 0; resend < 2; ++resend) EXPECT_TRUE(send("+919876543210")["sessionInfo"].isString()) << resend;
+    EXPECT_EQ(send("+919876543210").Refusal(), "TOO_MANY_ATTEMPTS_TRY_LATER");
+}
+
 TEST_F(SignInTest, AProviderVouchesOnlyForWhoeverHasThePasswordOfTheAccount) {
     EXPECT_EQ(StandIn("google.com", "Asha@B.in ", "12345", true).Refusal(), "WEAK_PASSWORD");
     EXPECT_EQ(StandIn("google.com", "asha", "open sesame", true).Refusal(), "INVALID_EMAIL");

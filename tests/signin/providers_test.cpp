@@ -96,6 +96,19 @@ TEST_F(Providers, AnotherCodeCanBeSentAfterTheCountdownAndThePhoneMayReadItItsel
     WaitToSee("signUp");
 }
 
+TEST_F(Providers, ANumberThatWasSentTooManyCodesIsToldToWait) {
+    server->identityApi.codesPerNumber = 1;
+    OpenPhonePanel();
+    SendCodeTo("9876543210");
+    WaitToSee("RESEND (60)");
+    Wait(60, 0.5);
+    Tap("RESEND");
+    WaitToSee(
+        "Phone Auth, verification failed: TOO_MANY_ATTEMPTS_TRY_LATER : Too many codes were sent to this number. "
+        "Try again later.");
+    EXPECT_EQ(numbers, QStringList{"+919876543210"});
+}
+
 TEST_F(Providers, WhenThePhoneGivesUpReadingTheCodeTheScreenStaysAsItIs) {
     OpenPhonePanel();
     SendCodeTo("9876543210");
