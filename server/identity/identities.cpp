@@ -25,11 +25,11 @@ Response Refusal(const char* code) {
 
 namespace {
 
-/// What may not be in a name or an e-mail address: control characters, and the marks that make the text around them
-/// run the other way.
+/// What may not be in a name or an e-mail address: control characters, and the marks that show nothing of their own,
+/// such as those that join, part or turn the text around them, and the tags that spell out a hidden text.
 bool IsControl(char32_t c) {
-    return QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Surrogate ||
-           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Other_Surrogate || category == QChar::Other_Format;
 }
 
 /// Calls `take` with each character of the text. Half of a pair of surrogates is passed on as it is.

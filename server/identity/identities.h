@@ -15,10 +15,11 @@ namespace Server {
 QString NewSecret();
 /// The longest name that a person is given, in UTF-16 code units.
 constexpr int kLongestName = 40;
-/// A name as it is kept: without control characters, blanks made single, and cut to `kLongestName` between two
-/// characters.
+/// A name as it is kept: without control characters or marks that show nothing, blanks made single, and cut to
+/// `kLongestName` between two characters.
 QString CleanName(const QString& name);
-/// Whether the text may be an e-mail address: it has an "@", and no blank or control character.
+/// Whether the text may be an e-mail address: it has an "@", and no blank, control character or mark that shows
+/// nothing.
 bool IsEmailAddress(const QString& text);
 /// How the identity calls and the stand-in providers turn a call down: with the service's name for the reason.
 Response Refusal(const char* code);

@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <QRegularExpression>
 
 #include "local_server_fixture.h"
 
@@ -245,6 +246,9 @@ TEST_F(SignInTest, ANameIsCutToASensibleLengthAndLosesControlCharactersWhereverI
               u"Rao\x1b"),
          "Asha Rao"},
         {text(u"\u202eoahc\u202c Ravi\u2066"), "oahc Ravi"},
+        // Marks that show nothing, and the tags that spell a hidden text.
+        {text(u"A\u200bsha\u200d \u200eR\u200fa\u061co\U000E0041\U000E007F\ufeff"), "Asha Rao"},
+        {text(u"\u200b\u200d Asha \u2060"), "Asha"},
         // No character is cut in two.
         {QString(39, 'a') + text(u"\U0001F600"), QString(39, 'a')},
         {text(u"\u0928\u092e\u0938\u094d\u0924\u0947 \U0001F600"),
@@ -275,6 +279,12 @@ TEST_F(SignInTest, ANameIsCutToASensibleLengthAndLosesControlCharactersWhereverI
         const AccountId account = Post("/api/firebase_login", token)["data"].toInt();
         EXPECT_EQ(server->store.accounts.Find(account).value().name, kept) << "sign-up " << i;
     }
+
+    // Marks alone are no name, so the account is called after its kind.
+    const Reply marks = Identify("signUp", {{"displayName", text(u"\u200b\u200e \U000E0041\u061c")}});
+    EXPECT_FALSE(marks["displayName"].isString());
+    const AccountId guest = Post("/api/firebase_login", marks["idToken"].toString())["data"].toInt();
+    EXPECT_TRUE(QRegularExpression(R"(\AGuest [0-9]{4}\z)").match(server->store.accounts.Find(guest)->name).hasMatch());
 }
 
 TEST_F(SignInTest, AnEMailWithABlankOrAControlCharacterIsRefused) {
@@ -282,7 +292,8 @@ TEST_F(SignInTest, AnEMailWithABlankOrAControlCharacterIsRefused) {
     for (const QString email : {"as\tha@b.in", "as ha@b.in",
                                 "asha@\x01"
                                 "b.in",
-                                "asha@b.in\x7f", "asha\u2028@b.in"}) {
+                                "asha@b.in\x7f", "asha\u2028@b.in", "as\u200bha@b.in", "asha@b.in\u200f",
+                                "asha@b\u2060.in", "asha\ufeff@b.in"}) {
         EXPECT_EQ(StandIn("google.com", email, "open sesame", true).Refusal(), "INVALID_EMAIL") << email.toStdString();
         EXPECT_EQ(Identify("signUp", {{"email", email}, {"password", "open sesame"}}).Refusal(), "INVALID_EMAIL")
             << email.toStdString();
