@@ -90,8 +90,8 @@ void UIPlayOnline::TakeRows(const QJsonValue& rows) {
         return;
     }
     // A row without its fee would pass for a free table.
-    lstOfCreateRoomDetail =
-        ReadRows<CreateRoomDetail>(rows, Order::AsReceived, "offer/join_table_offer").value_or(lstOfCreateRoomDetail);
+    lstOfCreateRoomDetail = ReadRows<CreateRoomDetail>(rows, Order::AsReceived, "offer/join_table_offer")
+                                .value_or(std::vector<CreateRoomDetail>());
 }
 
 void UIPlayOnline::OnAmountSelect() {
