@@ -144,6 +144,21 @@ TEST_F(Play, AFailedRequestKeepsTheOldRowsAndFreesTheScreen) {
     }
 }
 
+TEST_F(Play, BackLeavesThePickerWhileItsTablesLoadAndTheirAnswerIsGivenUp) {
+    const QString route = QString("/api/") + Offers;
+    server->http.held.insert(route);
+    Tap("ludoOnline");
+    Wait(0.3);
+    ASSERT_TRUE(Sees("Loading.."));
+    Back();
+    EXPECT_FALSE(Sees("ludoPicker") || Sees("Loading.."));
+    server->http.Release(route);
+    Wait(0.5);
+    EXPECT_FALSE(Sees("ludoPicker") || Sees("Loading..") || Sees("toast"));
+    OpenLudoPicker(R"([{"room_fee":10},{"room_fee":20}])");
+    EXPECT_TRUE(CanTap("play"));
+}
+
 TEST_F(Play, NoTableStartsBeforeTheProfileHasArrived) {
     ProfileData::Clear();
     OpenLudoPicker();
