@@ -7,17 +7,23 @@ namespace {
 
 Http::Headers defaultHeaders;
 
-/// The envelope in a body, or undefined. A failure's data may be empty in any shape, and then counts as absent.
+/// The envelope in a body, or undefined.
 QJsonValue Envelope(const QByteArray& body) {
-    QJsonObject envelope = Json::Document(body).toObject();
+    const QJsonObject envelope = Json::Document(body).toObject();
     const QJsonValue status = envelope.value("status");
     if (status.isUndefined() || status.isNull()) return QJsonValue::Undefined;
-    const QJsonValue data = envelope.value("data");
-    if (data == "" || data == QJsonObject() || data == QJsonArray()) envelope.remove("data");
     return envelope;
 }
 
 }  // namespace
+
+QJsonValue RestClient::Detail::WithoutEmptyData(const QJsonValue& envelope) {
+    if (!envelope.isObject()) return envelope;
+    QJsonObject object = envelope.toObject();
+    const QJsonValue data = object.value("data");
+    if (data == "" || data == QJsonObject() || data == QJsonArray()) object.remove("data");
+    return object;
+}
 
 void RestClient::SetDefaultHeaders(const Http::Headers& headers) { defaultHeaders = headers; }
 

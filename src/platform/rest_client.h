@@ -38,11 +38,16 @@ using Reader = std::function<bool(const QJsonValue&)>;
 
 void Send(QObject* owner, const QString& path, const Http::Form* form, Reader read, Failure failed);
 
+/// The envelope without a "data" that is empty in any shape, as the back end sends with a failure.
+QJsonValue WithoutEmptyData(const QJsonValue& envelope);
+
 template <typename T>
 Reader ReaderFor(Success<T> succeeded) {
     return [succeeded = std::move(succeeded)](const QJsonValue& envelope) {
         BaseResponse<T> reply;
-        if (!Json::Read(envelope, reply)) return false;
+        // Data that is read as it came can tell an empty list from an empty object; typed data takes either as absent.
+        const bool asItCame = std::is_same_v<T, QJsonValue>;
+        if (!Json::Read(asItCame ? envelope : WithoutEmptyData(envelope), reply)) return false;
         if (succeeded) succeeded(reply);
         return true;
     };

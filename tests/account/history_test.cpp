@@ -42,14 +42,17 @@ public:
 
 /// Every list of the account, with a record that has all that its row needs.
 const struct {
-    const char *screen, *path, *record;
+    const char *screen, *path, *record, *emptyText;
 } lists[] = {
-    {"Transactions", "transactions_history",
-     "{'status': 'S', 'txn_amount': '5', 'txn_type': 'G', 'created_at': 'NOW'}"},
-    {"Withdrawals", "withdrawl_history", "{'mode': 'bank', 'amount': '60', 'status': 'A', 'created_at': 'NOW'}"},
-    {"Ludo games", "game_history", "{'room': 'A', 'fees': '10', 'pl': '8', 'created_at': 'NOW'}"},
-    {"Rummy games", "rummy/game_history", "{'room': 'A', 'fees': '10', 'pl': '8', 'created_at': 'NOW'}"},
-    {"Refer a friend", "referral_records", "{'name': 'Ravi', 'numeric_id': '71', 'amount': '10'}"},
+    {"Transactions", "transactions_history", "{'status': 'S', 'txn_amount': '5', 'txn_type': 'G', 'created_at': 'NOW'}",
+     "No transactions yet"},
+    {"Withdrawals", "withdrawl_history", "{'mode': 'bank', 'amount': '60', 'status': 'A', 'created_at': 'NOW'}",
+     "No withdrawals yet"},
+    {"Ludo games", "game_history", "{'room': 'A', 'fees': '10', 'pl': '8', 'created_at': 'NOW'}", "No games yet"},
+    {"Rummy games", "rummy/game_history", "{'room': 'A', 'fees': '10', 'pl': '8', 'created_at': 'NOW'}",
+     "No games yet"},
+    {"Refer a friend", "referral_records", "{'name': 'Ravi', 'numeric_id': '71', 'amount': '10'}",
+     "Nobody has joined yet"},
 };
 
 }  // namespace
@@ -100,7 +103,7 @@ TEST_F(Histories, EachTransactionOpensItsOwnDetails) {
 }
 
 TEST_F(Histories, EveryListSaysWhenItsLoadFailedAndKeepsNoRowsOfAnEarlierOne) {
-    for (const auto& [screen, path, record] : lists) {
+    for (const auto& [screen, path, record, emptyText] : lists) {
         for (const auto& [records, status] : {std::pair{"broken", 1}, {"", 0}}) {
             ASSERT_FALSE(Rows(screen, path, record).isEmpty()) << path;
             EXPECT_FALSE(Sees(Failed)) << Texts().join("|").toStdString();
@@ -117,8 +120,69 @@ TEST_F(Histories, EveryListSaysWhenItsLoadFailedAndKeepsNoRowsOfAnEarlierOne) {
     EXPECT_TRUE(Sees(Failed) && !Sees("loading"));
 }
 
+TEST_F(Histories, OnlyAnAnswerThatListsNoRecordsSaysTheListIsEmpty) {
+    const QByteArray unreadable[] = {
+        "null",
+        R"({"status": 1, "data": null})",
+        R"({"status": 1})",
+        R"({"status": 1, "data": {}})",
+        R"({"status": 1, "data": {"rows": []}})",
+        R"({"status": 1, "data": [{"other": ""}, 7, null]})",
+    };
+    for (const auto& [screen, path, record, emptyText] : lists) {
+        for (const QByteArray& answer : unreadable) {
+            ASSERT_FALSE(Rows(screen, path, record).isEmpty()) << path;
+            Answer(path, answer);
+            Back();
+            Tap(screen);
+            Wait(0.3);
+            EXPECT_THAT(Texts("rows"), IsEmpty()) << path << " " << answer.constData();
+            EXPECT_TRUE(Sees(Failed) && !Sees(emptyText)) << path << " " << answer.constData();
+            EXPECT_FALSE(Sees("loading")) << path << " " << answer.constData();
+        }
+        EXPECT_THAT(Rows(screen, path, ""), IsEmpty());
+        EXPECT_TRUE(Sees(emptyText) && !Sees(Failed)) << path;
+    }
+}
+
+TEST_F(Histories, EveryListOpensAtItsFirstRowEachTime) {
+    for (const auto& [screen, path, record, emptyText] : lists) {
+        QByteArray records;
+        for (int row = 1; row <= 40; ++row) records += (row > 1 ? "," : "") + QByteArray(record);
+        for (int opening = 1; opening <= 3; ++opening) {
+            Rows(screen, path, records);
+            QQuickItem* list = Item("rows");
+            EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), list->property("originY").toDouble())
+                << path << " opening " << opening;
+            list->setProperty("contentY", list->property("contentHeight").toDouble() / 2);
+            Frame();
+        }
+    }
+}
+
+TEST_F(Histories, BackLeavesAListThatIsLoadingAndItsAnswerIsGivenUp) {
+    for (const auto& [screen, path, record, emptyText] : lists) {
+        ASSERT_FALSE(Rows(screen, path, record).isEmpty()) << path;
+        Back();
+        const QString route = QString("/api/") + path;
+        server->http.held.insert(route);
+        Tap(screen);
+        Wait(0.3);
+        ASSERT_TRUE(Sees("rows")) << path;
+        Back();
+        EXPECT_FALSE(Sees("rows") || Sees("loading")) << path;
+        EXPECT_EQ(server->http.Unanswered(), 0) << path;
+        server->http.Release(route);
+        Wait(0.3);
+        EXPECT_FALSE(Sees("rows") || Sees("loading") || Sees("toast")) << path;
+        // The menu takes taps again.
+        EXPECT_FALSE(Rows(screen, path, record).isEmpty()) << path;
+        Back();
+    }
+}
+
 TEST_F(Histories, ARecordWithoutWhatItsRowShowsIsLeftOutAndLogged) {
-    for (const auto& [screen, path, record] : lists) {
+    for (const auto& [screen, path, record, emptyText] : lists) {
         const QStringList whole = Rows(screen, path, record);
         for (const QString& field : Json::SplitFieldNames(NeededBy(path))) {
             QByteArray lacking = record;

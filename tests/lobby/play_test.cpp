@@ -144,6 +144,21 @@ TEST_F(Play, AFailedRequestKeepsTheOldRowsAndFreesTheScreen) {
     }
 }
 
+TEST_F(Play, BackLeavesThePickerWhileItsTablesLoadAndTheirAnswerIsGivenUp) {
+    const QString route = QString("/api/") + Offers;
+    server->http.held.insert(route);
+    Tap("ludoOnline");
+    Wait(0.3);
+    ASSERT_TRUE(Sees("Loading.."));
+    Back();
+    EXPECT_FALSE(Sees("ludoPicker") || Sees("Loading.."));
+    server->http.Release(route);
+    Wait(0.5);
+    EXPECT_FALSE(Sees("ludoPicker") || Sees("Loading..") || Sees("toast"));
+    OpenLudoPicker(R"([{"room_fee":10},{"room_fee":20}])");
+    EXPECT_TRUE(CanTap("play"));
+}
+
 TEST_F(Play, NoTableStartsBeforeTheProfileHasArrived) {
     ProfileData::Clear();
     OpenLudoPicker();
@@ -347,20 +362,60 @@ TEST_F(Play, TheWaitingListKeepsEarlierRowsRecyclesCellsAndSurvivesBadData) {
     EXPECT_TRUE(Sees("myScroller > 105") && !Sees("myScroller > 5"));
     EXPECT_LT(FindAll<OnlinePlayerCellView>(list).size(), 50);
 
-    // The list as a whole cannot be read, or its one row can not.
+    // The list as a whole cannot be read, or none of its rows can: only an empty list says that nobody waits.
     for (const auto& [bad, unreadable] : {std::pair{SFSValue("[{"), true},
-                                          {SFSValue(R"([{"count":{}, "players":4, "roomFee":1}])"), false},
-                                          {SFSValue(R"([{"players":4, "roomFee":1}])"), false},
-                                          {SFSValue(7), true}}) {
+                                          {SFSValue(R"([{"count":{}, "players":4, "roomFee":1}])"), true},
+                                          {SFSValue(R"([{"players":4, "roomFee":1}])"), true},
+                                          {SFSValue(7), true},
+                                          {SFSValue("null"), true},
+                                          {SFSValue(R"({"data": []})"), true},
+                                          {SFSValue("[]"), false}}) {
         announce("[" + rows[7] + "]");
         EXPECT_FALSE(Sees("noData"));
         EXPECT_THAT(Texts("myScroller"), ElementsAre("7", "4 Player", "3"));
         announce(bad);
         EXPECT_TRUE(Sees("noData") && Texts("myScroller").isEmpty());
         EXPECT_EQ(Sees("This list could not be loaded"), unreadable);
+        EXPECT_EQ(Sees("Nobody is waiting"), !unreadable);
     }
-    EXPECT_EQ(log.filter("could not be read").size(), 2);
+    EXPECT_EQ(log.filter("could not be read").size(), 6);
     EXPECT_EQ(log.filter("The waiting list left out a row").size(), 2);
+}
+
+TEST_F(Play, TheWaitingListsRowsAndTheirCountChangeTogetherWhileItIsHidden) {
+    const auto announce = [&](int count) {
+        QStringList rows;
+        for (int i = 0; i < count; ++i) rows << QString(R"({"players":2,"roomFee":%1,"count":1})").arg(i);
+        OwnUser().Send("waiting_count", {{"data", "[" + rows.join(',') + "]"}});
+        Wait(0.2);
+    };
+    announce(300);
+    OpenLudoPicker();
+    Tap("waitingList");
+    QQuickItem* list = Item("myScroller");
+    ASSERT_EQ(list->property("count").toInt(), 300);
+    // The page may be hidden before the list is told, and the list is then emptied while hidden.
+    Item("waitingListPage")->setVisible(false);
+    Component<OnlinePlayerScreen>()->Hide();
+    EXPECT_EQ(list->property("count").toInt(), 0);
+    for (const double y : {2000.0, 0.0}) {
+        list->setProperty("contentY", y);
+        Frame();
+    }
+
+    // Answers that come while it is hidden, and a view that lays out its rows meanwhile, find rows to fill.
+    for (const int count : {2, 0, 40}) {
+        announce(count);
+        EXPECT_LE(list->property("count").toInt(), count);
+        for (const double y : {0.0, 2000.0, 20000.0}) {
+            list->setProperty("contentY", y);
+            Frame();
+        }
+    }
+    Tap("waitingList");
+    EXPECT_EQ(list->property("count").toInt(), 40);
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), list->property("originY").toDouble());
+    EXPECT_EQ(Texts("myScroller").mid(0, 3), QStringList({"0", "2 Player", "1"}));
 }
 
 }  // namespace

@@ -173,16 +173,61 @@ TEST_F(Rewards, AListThatTheServerDoesNotAnswerSaysSoAndKeepsNoEarlierRows) {
         Tap(button);
         Wait(0.5);
         ASSERT_FALSE(Sees("This list could not be loaded"));
-        const QStringList shown = Texts(page);
         Back();
         for (Server::Room* room : OwnUser().Rooms()) room->Handle(command, [](auto&, auto&) {});
         Tap(button);
         Wait(1);
-        EXPECT_EQ(Texts(page), shown);
+        // Neither rows of the last visit nor a blank page while the answer is awaited.
+        EXPECT_TRUE(Sees(QString(page) + " > Loading..")) << command;
+        EXPECT_FALSE(Sees("task") || Sees("leader") || Sees("This list could not be loaded")) << command;
         Wait(10);
-        EXPECT_TRUE(Sees("This list could not be loaded")) << command;
+        EXPECT_TRUE(Sees("This list could not be loaded") && !Sees("Loading..")) << command;
         EXPECT_FALSE(Sees("task") || Sees("leader")) << command;
         Back();
+    }
+}
+
+TEST_F(Rewards, EveryLobbyListOpensAtItsFirstRowEachTime) {
+    SignInAsGuest();
+    const auto rows = [](const QString& row) {
+        QStringList all;
+        for (int i = 1; i <= 40; ++i) all << row.arg(i);
+        return "[" + all.join(',') + "]";
+    };
+    server->http.overrides["/api/offer/offer_history"] = Server::Response{
+        .body = (R"({"status": 1, "data": )" +
+                 rows(R"({"title": "Offer %1", "description": "Play", "section_type": "offer"})") + "}")
+                    .toUtf8()};
+    const struct {
+        const char *button, *page, *first;
+        std::function<void()> answer;
+    } lists[] = {
+        {"dailyTasks", "tasksPage", "Task 1",
+         [&] {
+             OwnUser().Send(
+                 "get_daily_task",
+                 {{"value", rows(R"({"taskKey":"k%1","description":"Task %1","completed":false,"reward":5})")}});
+         }},
+        {"leaderboard", "leaderboardPage", "P1",
+         [&] {
+             OwnUser().Send("leaderboard", {{"value", rows(R"({"userName":"P%1","points":5})")}});
+         }},
+        {"offers", "offersPage", "Offer 1", [] {}},
+    };
+    for (const auto& [button, page, first, answer] : lists) {
+        for (int opening = 1; opening <= 3; ++opening) {
+            Tap(button);
+            Wait(0.5);
+            answer();
+            Wait(0.3);
+            QQuickItem* list = Item(QString(page) + " > rows");
+            EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), list->property("originY").toDouble())
+                << page << " opening " << opening;
+            EXPECT_TRUE(Texts(QString(page) + " > rows").contains(first)) << page << " opening " << opening;
+            list->setProperty("contentY", list->property("contentHeight").toDouble() / 2);
+            Frame();
+            Back();
+        }
     }
 }
 
@@ -203,7 +248,7 @@ TEST_F(Rewards, UnreadableListsSaySoAndRowsWithoutWhatTheyShowAreLeftOut) {
             OwnUser().Send(response, {{"value", text}});
             Wait(0.2);
         };
-        for (const char* unreadable : {"[{\"reward\":", "7", "{}"}) {
+        for (const char* unreadable : {"[{\"reward\":", "7", "{}", "null", "[null, 7]"}) {
             answer(QString("[%1]").arg(whole));
             EXPECT_EQ(Items(row).size(), 1) << response;
             answer(unreadable);
@@ -214,7 +259,10 @@ TEST_F(Rewards, UnreadableListsSaySoAndRowsWithoutWhatTheyShowAreLeftOut) {
         answer(QString("[%1, %2]").arg(lacking, whole));
         EXPECT_EQ(Items(row).size(), 1) << response;
         EXPECT_EQ(log.filter("left out a row, since it has no").size(), 1) << response;
+        // Rows that are there but cannot be shown are not an empty list.
         answer(QString("[%1]").arg(lacking));
+        EXPECT_TRUE(Sees("This list could not be loaded") && !Sees(emptyText)) << response;
+        answer("[]");
         EXPECT_TRUE(Sees(emptyText) && !Sees("This list could not be loaded")) << response;
         Back();
     }

@@ -130,19 +130,46 @@ TEST_F(Shop, AnOfferWithoutItsTextOrKindIsLeftOutAndLogged) {
                                                {"title": "Whole", "description": "Play", "section_type": "offer"}]})");
     EXPECT_THAT(Texts("offersPage").mid(3), ElementsAre("Whole", "Play", "Play"));
     EXPECT_EQ(log.filter("left out a row").size(), 2);
+
+    // Offers that are there but cannot be shown are not an empty list.
+    AnswerOffersWith(R"({"status": 1, "data": [{"title": "Bare"}]})");
+    EXPECT_TRUE(Sees("This list could not be loaded") && !Sees("No offers right now"));
+    EXPECT_FALSE(Sees("offer"));
 }
 
 TEST_F(Shop, AFailedOffersRequestShowsAToastAndSaysSo) {
-    for (const auto& [answer, toast] :
-         {std::pair{QByteArray(R"({"status": 1, "data": 7})"), false}, {QByteArray("broken"), true}}) {
+    for (const auto& [answer, toast] : {std::pair{QByteArray(R"({"status": 1, "data": 7})"), false},
+                                        {QByteArray(R"({"status": 1, "data": null})"), false},
+                                        {QByteArray(R"({"status": 1})"), false},
+                                        {QByteArray(R"({"status": 1, "data": {"offers": []}})"), false},
+                                        {QByteArray("null"), true},
+                                        {QByteArray("broken"), true}}) {
         AnswerOffersWith(answer);
         if (!Sees("offersPage")) Tap("offers");
         Wait(0.5);
-        EXPECT_TRUE(Sees("This list could not be loaded")) << answer.constData();
+        EXPECT_TRUE(Sees("This list could not be loaded") && !Sees("No offers right now")) << answer.constData();
         EXPECT_EQ(Sees("The server's reply could not be read"), toast);
         EXPECT_FALSE(Sees("Loading.."));
         Wait(4);
     }
+}
+
+TEST_F(Shop, BackLeavesTheOffersWhileTheyLoadAndTheirAnswerIsGivenUp) {
+    const QString route = "/api/offer/offer_history";
+    server->http.held.insert(route);
+    Tap("offers");
+    Wait(0.3);
+    ASSERT_TRUE(Sees("offersPage > Loading..") || Sees("Loading.."));
+    Back();
+    EXPECT_FALSE(Sees("offersPage") || Sees("Loading.."));
+    server->http.Release(route);
+    Wait(0.5);
+    EXPECT_FALSE(Sees("offersPage") || Sees("Loading.."));
+    // The answer of the visit that was left is not taken up behind the player's back.
+    EXPECT_EQ(FindItem(FindItem(Stage::Instance().canvas(), "offersPage"), "rows")->property("count").toInt(), 0);
+    EXPECT_TRUE(CanTap("offers"));
+    Tap("offers");
+    WaitToSee("offer");
 }
 
 TEST_F(Shop, ACouponCodeCannotChangeTheRestOfTheAddress) {

@@ -48,30 +48,28 @@ void TrasnsactionDetails::setData(const TransactionDetail& data) {
 }
 
 void MyTransactionDialog::LoadTransactions() {
-    const auto fill = [this](MyTransactionRecords& row, int i) {
-        row.Bind(TransactionRecord[i]);
+    const auto fill = [this](MyTransactionRecords& row, const TransactionDetail& record, int i) {
+        row.Bind(record);
         RemoveClickHandlers(row.btnView);
         OnClick(row.btnView, this, [this, i] { Action_TransDetail_Open(i); });
     };
-    const auto draw = [=, this] {
-        TransacationElements.Show(TransParent, TransPrefab, TransactionRecord.size(), fill);
-    };
-    Loading::Show("Loading..");
-    Load("transactions_history", Order::NewestFirst, TransactionRecord, draw, Toast::ShowError);
+    Loading::ShowLeavable("Loading..");
+    Load("transactions_history", Order::NewestFirst, TransacationElements, TransParent, TransPrefab, fill,
+         Toast::ShowError);
 }
 
 void MyTransactionDialog::Action_TransDetail_Open(int id) {
+    const auto& records = TransacationElements.Records();
+    if (id < 0 || id >= std::ssize(records)) return;
     RecordDetailUI->setVisible(true);
-    Find<TrasnsactionDetails>(RecordDetailUI)->setData(TransactionRecord.at(id));
+    Find<TrasnsactionDetails>(RecordDetailUI)->setData(records[size_t(id)]);
 }
 
 void GameHistoryDialog::OnEnable() {
     FrameClock::OnNextFrame(visit(), [this] {
-        Loading::Show("Loading..");
-        Load(Path(), Order::NewestFirst, dataitem, [this] {
-            RecordsElement.Show(RecordParent, RecordPrefab, dataitem.size(),
-                                [this](GRecords& row, int i) { SetGameData(row, dataitem[i]); });
-        });
+        Loading::ShowLeavable("Loading..");
+        Load(Path(), Order::NewestFirst, RecordsElement, RecordParent, RecordPrefab,
+             [this](GRecords& row, const DataDetail& record, int) { SetGameData(row, record); });
     });
 }
 

@@ -62,8 +62,8 @@ public:
     QQuickItem* TransParent = nullptr;
     QQmlComponent* TransPrefab = nullptr;
     QQuickItem* RecordDetailUI = nullptr;
-    RowsOf<MyTransactionRecords> TransacationElements;
-    std::vector<TransactionDetail> TransactionRecord;
+    /// The rows, with the last records newest first.
+    RowsOf<MyTransactionRecords, TransactionDetail> TransacationElements;
 
 protected:
     void OnEnable() override { LoadTransactions(); }
@@ -102,8 +102,7 @@ public:
 
     QQuickItem* RecordParent = nullptr;
     QQmlComponent* RecordPrefab = nullptr;
-    RowsOf<GRecords> RecordsElement;
-    std::vector<DataDetail> dataitem;
+    RowsOf<GRecords, DataDetail> RecordsElement;
 
 protected:
     void OnEnable() override;

@@ -25,24 +25,23 @@ public:
     QQuickItem* emptyState = nullptr;
 
 protected:
-    /// Replaces `records` and calls `draw`. A load that gives no records, refused or failed, leaves no rows of an
-    /// earlier one to pass for the back end's answer, and the screen says that it failed. It lifts the overlay either
-    /// way.
-    template <typename Record>
-    void Load(const QString& path, Order order, std::vector<Record>& records, std::function<void()> draw,
-              RestClient::Failure failed = {}) {
-        const auto fail = [=, this, &records](const QString& text) {
-            records.clear();
-            draw();
+    /// Loads the records into `rows`. A load that gives no records, refused or failed, leaves no rows of an earlier one
+    /// to pass for the back end's answer, and the screen says that it failed. It lifts the overlay either way. The
+    /// back key leaves the screen while it waits, and the answer is then given up.
+    template <typename Row, typename Record>
+    void Load(const QString& path, Order order, RowsOf<Row, Record>& rows, QQuickItem* view, QQmlComponent* prefab,
+              typename RowsOf<Row, Record>::FillRow fill, RestClient::Failure failed = {}) {
+        const auto fail = [=, this, &rows](const QString& text) {
+            rows.Show(view, prefab, {}, fill);
             Finish(State::Failed);
             if (failed && !text.isEmpty()) failed(text);
         };
-        const auto answered = [=, this, &records](const BaseResponse<>& reply) {
-            const auto rows = reply.status == 1 ? ReadRows<Record>(reply.data, order, path) : std::nullopt;
-            if (!rows) return fail(reply.message);
-            records = *rows;
-            draw();
-            Finish(records.empty() ? State::Empty : State::Shown);
+        const auto answered = [=, this, &rows](const BaseResponse<>& reply) {
+            auto read = reply.status == 1 ? ReadRows<Record>(reply.data, order, path) : std::nullopt;
+            if (!read) return fail(reply.message);
+            const bool empty = read->empty();
+            rows.Show(view, prefab, std::move(*read), fill);
+            Finish(empty ? State::Empty : State::Shown);
         };
         RestClient::Post(visit(), path, {TokenField()}, answered, fail);
     }

@@ -9,13 +9,12 @@
 
 void ReferralDialog::OnEnable() {
     SetText(ReferalCodeTxt, RoomCode = ProfileData::ReferralCode);
-    Loading::Show("Loading..");
-    Load("referral_records", Order::AsReceived, dataitem, [this] {
-        RefralElements.Show(ReferParent, ReferPrefab, dataitem.size(), [this](ReferralRecords& row, int i) {
-            SetText(row.txtno, QString::number(i + 1));
-            SetRefrealData(row, dataitem[i]);
-        });
-    });
+    Loading::ShowLeavable("Loading..");
+    Load("referral_records", Order::AsReceived, RefralElements, ReferParent, ReferPrefab,
+         [](ReferralRecords& row, const ReferralData& record, int i) {
+             SetText(row.txtno, QString::number(i + 1));
+             SetRefrealData(row, record);
+         });
 }
 
 void ReferralDialog::SetRefrealData(ReferralRecords& row, const ReferralData& data) {

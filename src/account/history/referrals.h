@@ -40,10 +40,9 @@ public:
     QQuickItem* ReferParent = nullptr;
     QQmlComponent* ReferPrefab = nullptr;
     QQuickItem* ReferalCodeTxt = nullptr;
-    RowsOf<ReferralRecords> RefralElements;
+    RowsOf<ReferralRecords, ReferralData> RefralElements;
     /// The code that is shown.
     QString RoomCode;
-    std::vector<ReferralData> dataitem;
 
 protected:
     void OnEnable() override;

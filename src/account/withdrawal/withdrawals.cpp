@@ -100,14 +100,11 @@ void WithdrawalRecords::Bind(const WithdrawalHistoryData& data) {
 }
 
 void WithdrawalHistoryDialog::LoadGameRecords() {
-    Load("withdrawl_history", Order::NewestFirst, dataItem, [this] {
-        WithdrwalElements.Show(WithdrwalParent, WithdrwalPrefab, dataItem.size(),
-                               [this](WithdrawalRecords& row, int i) { row.Bind(dataItem[i]); });
-    });
+    Load("withdrawl_history", Order::NewestFirst, WithdrwalElements, WithdrwalParent, WithdrwalPrefab,
+         [](WithdrawalRecords& row, const WithdrawalHistoryData& record, int) { row.Bind(record); });
 }
 
 void WithdrawalHistoryDialog::OnDisable() {
     RecordList::OnDisable();
-    dataItem.clear();
-    WithdrwalElements.Show(WithdrwalParent, WithdrwalPrefab, 0, {});
+    WithdrwalElements.Show(WithdrwalParent, WithdrwalPrefab, {}, {});
 }

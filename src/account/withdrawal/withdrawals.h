@@ -94,8 +94,7 @@ public:
 
     QQuickItem* WithdrwalParent = nullptr;
     QQmlComponent* WithdrwalPrefab = nullptr;
-    RowsOf<WithdrawalRecords> WithdrwalElements;
-    std::vector<WithdrawalHistoryData> dataItem;
+    RowsOf<WithdrawalRecords, WithdrawalHistoryData> WithdrwalElements;
 
 protected:
     void OnEnable() override { LoadGameRecords(); }

@@ -67,4 +67,6 @@ void RowFeed::Show(QQuickItem* view, QQmlComponent* prefab, int count, Fill fill
     // Emptied first, or a reply with as many rows as the last would leave the rows as they were.
     model->setModel(0);
     model->setModel(count);
+    // The view keeps where it was scrolled to across a new model, which would hide the first rows.
+    QMetaObject::invokeMethod(view, "positionViewAtBeginning");
 }

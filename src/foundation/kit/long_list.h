@@ -30,11 +30,10 @@ void LogLeftOut(const QString& list, const QString& why);
 }  // namespace LongList
 
 /// The rows of a JSON array in display order, at most kLongestList of them. A row that lacks a field that it needs or
-/// cannot be read is left out and logged under the list's name. None when the value is neither an array nor absent,
-/// which is how an envelope gives an empty list.
+/// cannot be read is left out and logged under the list's name. None unless the value is an array that is empty or has
+/// a row that can be read: only a list that is given as empty is known to be empty.
 template <typename Row>
 std::optional<std::vector<Row>> ReadRows(const QJsonValue& list, Order order, const QString& name) {
-    if (list.isUndefined() || list.isNull()) return std::vector<Row>();
     if (!list.isArray()) return std::nullopt;
     static const QStringList needed = [] {
         if constexpr (requires { Row::rowNeeds; }) return Json::SplitFieldNames(Row::rowNeeds);
@@ -53,6 +52,7 @@ std::optional<std::vector<Row>> ReadRows(const QJsonValue& list, Order order, co
             rows.push_back(std::move(row));
         }
     }
+    if (rows.empty() && !array.isEmpty()) return std::nullopt;
     return rows;
 }
 
@@ -67,14 +67,15 @@ std::optional<std::vector<Row>> ReadRowsIn(const QString& text, Order order, con
 /// rows that leave it, so that a list costs about a screenful of rows however long it is.
 class RowFeed {
 public:
-    /// Writes record `index` into a row that has come into view.
-    using Fill = std::function<void(QQuickItem* row, int index)>;
-
     RowFeed() = default;
     RowFeed(const RowFeed&) = delete;
     ~RowFeed();
 
-    /// Shows `count` rows, all filled anew.
+protected:
+    /// Writes record `index` into a row that has come into view.
+    using Fill = std::function<void(QQuickItem* row, int index)>;
+
+    /// Shows `count` rows, all filled anew, from the first.
     void Show(QQuickItem* view, QQmlComponent* prefab, int count, Fill fill);
 
 private:
@@ -83,13 +84,24 @@ private:
     QList<QMetaObject::Connection> _heard;
 };
 
-/// A RowFeed whose rows carry the component Row.
-template <typename Row>
+/// The records of a list and the rows that show them, whose component is Row. The records and the view's count change
+/// only together, so that no row is filled from a record that has gone.
+template <typename Row, typename Record>
 class RowsOf : public RowFeed {
 public:
-    void Show(QQuickItem* view, QQmlComponent* prefab, size_t count, std::function<void(Row&, int)> fill) {
-        RowFeed::Show(view, prefab, int(count), [fill = std::move(fill)](QQuickItem* item, int index) {
-            if (Row* row = Find<Row>(item)) fill(*row, index);
+    using FillRow = std::function<void(Row& row, const Record& record, int index)>;
+
+    /// Shows these records in place of the last ones.
+    void Show(QQuickItem* view, QQmlComponent* prefab, std::vector<Record> records, FillRow fill) {
+        _records = std::move(records);
+        RowFeed::Show(view, prefab, int(_records.size()), [this, fill = std::move(fill)](QQuickItem* item, int index) {
+            Row* row = Find<Row>(item);
+            if (row && fill && index < std::ssize(_records)) fill(*row, _records[size_t(index)], index);
         });
     }
+
+    const std::vector<Record>& Records() const { return _records; }
+
+private:
+    std::vector<Record> _records;
 };

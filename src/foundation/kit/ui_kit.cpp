@@ -1,5 +1,6 @@
 #include "foundation/kit/ui_kit.h"
 
+#include "engine/back_handler.h"
 #include "engine/log.h"
 #include "engine/scene_objects.h"
 #include "engine/tween.h"
@@ -8,8 +9,20 @@
 
 void Loading::Show(const QString& message) {
     if (!Instance) return;
+    Instance->_leavable = false;
     Instance->panel->setVisible(true);
     SetText(Instance->messageText, message);
+}
+
+void Loading::ShowLeavable(const QString& message) {
+    Show(message);
+    if (Instance) Instance->_leavable = true;
+}
+
+void Loading::OnBack() {
+    if (!_leavable) return;
+    panel->setVisible(false);
+    BackHandler::PressBack();
 }
 
 void Loading::Hide() {

@@ -19,8 +19,13 @@ class Loading : public SceneComponent {
     Q_PROPERTY(QQuickItem* messageText MEMBER messageText REQUIRED)
 
 public:
+    /// Blocks the screen, the back key included.
     static void Show(const QString& message);
+    /// Blocks the screen for what its leaving gives up: the back key lifts the overlay and goes on to the screen.
+    static void ShowLeavable(const QString& message);
     static void Hide();
+    /// The back key, while the overlay is shown.
+    Q_INVOKABLE void OnBack();
 
     static inline QPointer<Loading> Instance;
     QQuickItem* panel = nullptr;
@@ -28,6 +33,9 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+
+private:
+    bool _leavable = false;
 };
 
 /// A message bar that hides itself.

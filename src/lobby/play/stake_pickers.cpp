@@ -62,11 +62,12 @@ Routine UIPlayOnline::setData() {
     ButtonWaitingRoom->setVisible(_isPublicTable);
     noTables->setVisible(false);
     co_await NextFrame();
+    if (!item()->isVisible()) co_return;
 
-    Loading::Show("Loading..");
+    Loading::ShowLeavable("Loading..");
     // Rows that stay from an earlier reply are redrawn too, since the picker is back on the first of them.
     RestClient::Post(
-        this, "offer/join_table_offer",
+        _visit.get(), "offer/join_table_offer",
         {{"token", GameDefaults::AUTH_KEY()}, {"table_type", _isPublicTable ? "public" : "private"}},
         [this](const auto& reply) {
             if (reply.status == 1) TakeRows(reply.data);
@@ -90,8 +91,8 @@ void UIPlayOnline::TakeRows(const QJsonValue& rows) {
         return;
     }
     // A row without its fee would pass for a free table.
-    lstOfCreateRoomDetail =
-        ReadRows<CreateRoomDetail>(rows, Order::AsReceived, "offer/join_table_offer").value_or(lstOfCreateRoomDetail);
+    lstOfCreateRoomDetail = ReadRows<CreateRoomDetail>(rows, Order::AsReceived, "offer/join_table_offer")
+                                .value_or(std::vector<CreateRoomDetail>());
 }
 
 void UIPlayOnline::OnAmountSelect() {

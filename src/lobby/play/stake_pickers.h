@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/routine.h"
@@ -106,6 +107,7 @@ public:
 
 protected:
     void Awake() override { Instance.Offer(this); }
+    void OnDisable() override { _visit = std::make_unique<QObject>(); }
     bool CheckWallet() override;
     void publicRoomJoin() override;
     void privateRoomJoin() override;
@@ -115,6 +117,8 @@ private:
     void TakeRows(const QJsonValue& rows);
 
     int _playerCount = 2;
+    /// Ends when the picker closes, and with it the load of the tables on offer.
+    std::unique_ptr<QObject> _visit = std::make_unique<QObject>();
 };
 
 /// The Rummy picker, whose stakes are the point values 1 to 10.

@@ -31,14 +31,13 @@ void OnlinePlayerScreen::Show() {
 }
 
 void OnlinePlayerScreen::Hide() {
-    currentOnlinePlayersData.clear();
-    LoadData();
+    // Emptied while hidden too, or the view would keep a count of rows that are no longer held.
+    if (myScroller) currentOnlinePlayersData.Show(myScroller, onlinePlayerCellView, {}, {});
     canvasObj->Close();
 }
 
 void OnlinePlayerScreen::setData() {
     if (!myScroller) return;
-    currentOnlinePlayersData = responceData;
     NoData->setVisible(responceData.empty());
     NoData->setProperty("failed", _unreadable);
     LoadData();
@@ -46,6 +45,7 @@ void OnlinePlayerScreen::setData() {
 
 void OnlinePlayerScreen::LoadData() {
     if (!myScroller || !myScroller->isVisible()) return;
-    _cells.Show(myScroller, onlinePlayerCellView, currentOnlinePlayersData.size(),
-                [this](OnlinePlayerCellView& cell, int row) { cell.SetData(currentOnlinePlayersData[row]); });
+    currentOnlinePlayersData.Show(
+        myScroller, onlinePlayerCellView, responceData,
+        [](OnlinePlayerCellView& cell, const OnlinePlayerData& row, int) { cell.SetData(row); });
 }

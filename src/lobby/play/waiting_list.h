@@ -54,8 +54,8 @@ private:
     QQuickItem* myScroller = nullptr;
     QQmlComponent* onlinePlayerCellView = nullptr;
     QQuickItem* NoData = nullptr;
-    RowsOf<OnlinePlayerCellView> _cells;
-    std::vector<OnlinePlayerData> currentOnlinePlayersData;
+    /// The rows shown, which the view's count follows even while it is hidden.
+    RowsOf<OnlinePlayerCellView, OnlinePlayerData> currentOnlinePlayersData;
     std::vector<OnlinePlayerData> responceData;
     /// The last list could not be read.
     bool _unreadable = false;

@@ -29,6 +29,6 @@ Page {
     }
 
     Banner { id: banner; color: Theme.teal; art: "daily_tasks"; title: "Play and earn"; text: "Finish tasks to win cash. They start afresh every day." }
-    LongList { id: list; anchors { fill: parent; topMargin: banner.height + Theme.gap } }
+    LongList { id: list; objectName: "rows"; anchors { fill: parent; topMargin: banner.height + Theme.gap } }
     EmptyState { id: empty; anchors.centerIn: list; visible: false; iconName: "list"; text: "No tasks today"; hint: "Please try again in a little while." }
 }

@@ -19,6 +19,10 @@ constexpr double kAnswerSeconds = 10;
 void ServerList::OnEnable() {
     SendToLobby(_request);
     // Rows of an earlier visit must not stand for an answer that never comes.
+    Clear();
+    emptyState->setVisible(true);
+    emptyState->setProperty("failed", false);
+    emptyState->setProperty("loading", true);
     _answerDue.Cancel();
     _answerDue = FrameClock::AfterRealTime(this, kAnswerSeconds, [this] {
         Log::Error(Format("{0} had no answer", metaObject()->className()));
@@ -35,14 +39,15 @@ std::vector<Row> ServerList::Restart(const SFSObject& response) {
     if (!rows && text) Log::Error(Format("{0} could not read its rows", name));
     emptyState->setVisible(!rows || rows->empty());
     emptyState->setProperty("failed", !rows);
+    emptyState->setProperty("loading", false);
     return rows.value_or(std::vector<Row>());
 }
 
 void DailyTaskManager::OnResponse(const SFSObject& value) {
-    _tasks = Restart<DailyTask>(value);
-    _rows.Show(dailyTaskContent, rowTemplate, _tasks.size(), [this](DailyTaskItem& row, int i) {
-        row.Bind(_tasks[i], [this, key = _tasks[i].taskKey] { Q_EMIT completeNowClick(key); });
-    });
+    _rows.Show(dailyTaskContent, rowTemplate, Restart<DailyTask>(value),
+               [this](DailyTaskItem& row, const DailyTask& task, int) {
+                   row.Bind(task, [this, key = task.taskKey] { Q_EMIT completeNowClick(key); });
+               });
 }
 
 void DailyTaskItem::Bind(const DailyTask& dailyTask, std::function<void()> onCompleteNowClick) {
@@ -83,9 +88,8 @@ double DailyTaskItem::Fraction() const {
 }
 
 void UILeaderboard::OnResponse(const SFSObject& value) {
-    _players = Restart<PlayerDetailsVM>(value);
-    _rows.Show(leaderboardContent, rowTemplate, _players.size(),
-               [this](LeaderboardItemView& row, int i) { row.Bind(_players[i], i + 1); });
+    _rows.Show(leaderboardContent, rowTemplate, Restart<PlayerDetailsVM>(value),
+               [](LeaderboardItemView& row, const PlayerDetailsVM& player, int i) { row.Bind(player, i + 1); });
 }
 
 void LeaderboardItemView::Bind(const PlayerDetailsVM& playerDetails, int rank) {

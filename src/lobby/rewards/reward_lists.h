@@ -28,6 +28,8 @@ protected:
     /// The rows of an answer in the server's order: none, and the empty state says so, when they cannot be read.
     template <typename Row>
     std::vector<Row> Restart(const SFSObject& response);
+    /// Shows no rows while the answer is awaited.
+    virtual void Clear() = 0;
 
 private:
     CommandType _request;
@@ -100,10 +102,10 @@ Q_SIGNALS:
 
 protected:
     void OnResponse(const SFSObject& value) override;
+    void Clear() override { _rows.Show(dailyTaskContent, rowTemplate, {}, {}); }
 
 private:
-    std::vector<DailyTask> _tasks;
-    RowsOf<DailyTaskItem> _rows;
+    RowsOf<DailyTaskItem, DailyTask> _rows;
 };
 
 class LeaderboardItemView : public SceneComponent {
@@ -144,8 +146,8 @@ public:
 
 protected:
     void OnResponse(const SFSObject& value) override;
+    void Clear() override { _rows.Show(leaderboardContent, rowTemplate, {}, {}); }
 
 private:
-    std::vector<PlayerDetailsVM> _players;
-    RowsOf<LeaderboardItemView> _rows;
+    RowsOf<LeaderboardItemView, PlayerDetailsVM> _rows;
 };

@@ -18,6 +18,6 @@ Page {
 
         // Rows of an earlier load stay below it.
         EmptyState { id: empty; anchors.horizontalCenter: parent.horizontalCenter; topPadding: 160; bottomPadding: 60; visible: false; iconName: "gift"; text: "No offers right now"; hint: "Please try again in a little while." }
-        LongList { id: list; width: parent.width; height: parent.height - y }
+        LongList { id: list; objectName: "rows"; width: parent.width; height: parent.height - y }
     }
 }

@@ -20,9 +20,10 @@ void NotificationScreen::OnApplicationFocus(bool hasFocus) {
 
 Routine NotificationScreen::setData() {
     co_await NextFrame();
-    Loading::Show("Loading..");
+    if (!Canvas->isVisible()) co_return;
+    Loading::ShowLeavable("Loading..");
     RestClient::Get(
-        this, "offer/offer_history",
+        _visit.get(), "offer/offer_history",
         [this](const BaseResponse<>& reply) {
             Loading::Hide();
             const auto rows = reply.status == 1
@@ -31,7 +32,7 @@ Routine NotificationScreen::setData() {
             if (!rows) return Fail();
             // The server has counted the offers as read.
             RequestProfile();
-            Replace(*rows);
+            Replace(std::move(*rows));
         },
         [this](const QString& error) {
             Loading::Hide();
@@ -40,11 +41,15 @@ Routine NotificationScreen::setData() {
         });
 }
 
-void NotificationScreen::Replace(const std::vector<NotificationDetail>& rows) {
-    lstOfNotificationDetail = rows;
+void NotificationScreen::Replace(std::vector<NotificationDetail> rows) {
     NoDataObj->setVisible(rows.empty());
     NoDataObj->setProperty("failed", false);
-    setNotificationData();
+    NotificationElements.Show(container, defaultObj, std::move(rows),
+                              [this](MyNotificationRecords& record, const NotificationDetail& row, int i) {
+                                  RemoveClickHandlers(record.btnView, this);
+                                  OnClick(record.btnView, this, [this, i] { Action_Notification_Open(i); });
+                                  record.Bind(row);
+                              });
 }
 
 void NotificationScreen::Fail() {
@@ -53,17 +58,12 @@ void NotificationScreen::Fail() {
     NoDataObj->setProperty("failed", true);
 }
 
-void NotificationScreen::setNotificationData() {
-    NotificationElements.Show(container, defaultObj, lstOfNotificationDetail.size(),
-                              [this](MyNotificationRecords& record, int i) {
-                                  RemoveClickHandlers(record.btnView, this);
-                                  OnClick(record.btnView, this, [this, i] { Action_Notification_Open(i); });
-                                  record.Bind(lstOfNotificationDetail[i]);
-                              });
-}
+void NotificationScreen::setNotificationData() { Replace(NotificationElements.Records()); }
 
 void NotificationScreen::Action_Notification_Open(int OfferIndex) {
-    const NotificationDetail& row = lstOfNotificationDetail.at(OfferIndex);
+    const auto& rows = NotificationElements.Records();
+    if (OfferIndex < 0 || OfferIndex >= std::ssize(rows)) return;
+    const NotificationDetail& row = rows[size_t(OfferIndex)];
     if (row.section_type == "offer") UIPlayOnline::Instance->onShowForOffer(row.lower_limit, true);
     if (row.section_type == "coupon") PaytmController::Instance->opnePaytm(row.coupon_code, row.coupon_value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQmlComponent>
+#include <memory>
 #include <vector>
 
 #include "engine/routine.h"
@@ -50,14 +51,16 @@ public:
 
 protected:
     void OnApplicationFocus(bool hasFocus) override;
+    void OnDisable() override { _visit = std::make_unique<QObject>(); }
 
 private:
-    void Replace(const std::vector<NotificationDetail>& rows);
+    void Replace(std::vector<NotificationDetail> rows);
     void Fail();
 
-    std::vector<NotificationDetail> lstOfNotificationDetail;
-    /// The rows, with their records' components.
-    RowsOf<MyNotificationRecords> NotificationElements;
+    /// The rows, with their records' components and the records.
+    RowsOf<MyNotificationRecords, NotificationDetail> NotificationElements;
+    /// Ends when the page closes, and with it the load that the page waits for.
+    std::unique_ptr<QObject> _visit = std::make_unique<QObject>();
 };
 
 class MyNotificationRecords : public SceneComponent {
