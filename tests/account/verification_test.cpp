@@ -17,6 +17,9 @@ using testing::Not;
 
 class Verification : public AccountDriver {};
 
+const QString Saved = "Your document was saved and is being verified.";
+const QString NotSaved = "Your document was not saved. Please try again.";
+
 namespace {
 
 /// A grey picture with alpha, which Qt itself never writes: colour type 4, eight bits a channel.
@@ -158,8 +161,7 @@ TEST_F(Verification, ARefusedBankFieldIsNamedAndWhatWasTypedStays) {
         Tap("Submit");
         EXPECT_THAT(Texts("alert"), ElementsAre("Failed", refusal, "OK"));
         Tap("OK");
-        Tap("Add bank details");
-        EXPECT_TRUE(Sees("Image Selected"));
+        EXPECT_TRUE(Sees("bankForm > Image Selected")) << "a refusal leaves the form open";
         Type(typed, corrected);
     }
     Tap("Submit");
@@ -179,11 +181,56 @@ TEST_F(Verification, AnUploadThatFailsSaysSoAndChangesNothing) {
         server->http.overrides["/api/kyc_document"] = failure;
         PickFromGallery("Upload PAN card");
         if (!failure) Wait(31, 0.5);
-        EXPECT_TRUE(Sees("toast"));
+        WaitToSee("alert");
+        EXPECT_THAT(Texts("alert"), ElementsAre("Failed", NotSaved, "OK"));
+        Tap("OK");
         EXPECT_TRUE(CanTap("Upload PAN card"));
-        Wait(4);
     }
     EXPECT_EQ(ProfileData::PanStatus, 1);
+}
+
+TEST_F(Verification, ADocumentWhoseAnswerIsLostIsLookedUpAndTheBankFormStaysUntilItIsSaved) {
+    const QString path = "/api/kyc_document";
+    Tap("Verification");
+    Tap("Add bank details");
+    FillBankForm();
+    PickFromGallery("Select Image");
+    const struct {
+        const char* name;
+        std::optional<Server::Response> answer;
+        bool done;
+        double seconds = 0;
+    } bankCases[] = {
+        {"an error page before the work", Server::Response{500}, false},
+        {"no answer before the work", std::nullopt, false, 31},
+        {"a cut body after the work", Server::Response{200, R"({"status":1,"mes)"}, true},
+    };
+    for (const auto& [name, answer, done, seconds] : bankCases) {
+        SCOPED_TRACE(name);
+        (done ? server->http.lostAnswers : server->http.overrides)[path] = answer;
+        Tap("Submit");
+        Wait(seconds, 0.5);
+        WaitToSee("alert");
+        EXPECT_FALSE(Sees("toast"));
+        EXPECT_THAT(Texts("alert"), ElementsAre(done ? "Success" : "Failed", done ? Saved : NotSaved, "OK"));
+        Tap("OK");
+        server->http.overrides.clear();
+        server->http.lostAnswers.clear();
+        if (done) break;
+        ASSERT_TRUE(Sees("bankForm"));
+        EXPECT_THAT(Texts("bankForm"), IsSupersetOf({"50100987654321", "HRBR0004321", "Image Selected"}));
+    }
+    Wait(0.3);
+    EXPECT_FALSE(Sees("bankForm"));
+    EXPECT_TRUE(Sees("bank > Verification in progress"));
+
+    server->http.lostAnswers[path] = std::nullopt;
+    PickFromGallery("Upload PAN card");
+    Wait(31, 0.5);
+    WaitToSee("alert");
+    EXPECT_THAT(Texts("alert"), ElementsAre("Success", Saved, "OK"));
+    Tap("OK");
+    EXPECT_TRUE(Sees("pan > Verified")) << "the server had it reviewed while the answer was awaited";
 }
 
 TEST_F(Verification, ADocumentStillArrivesWhenTheScreenIsClosedAtOnce) {
@@ -256,11 +303,13 @@ TEST_F(Pictures, ALargePictureIsShrunkInItsOwnColours) {
         QColor left, right;
     } cases[] = {
         {"a one-bit palette", QImage::Format_Mono, {3200, 3200}, QColor(255, 0, 0), QColor(0, 0, 255)},
-        {"a palette with a see-through colour", QImage::Format_Indexed8, {5000, 3000}, QColor(0, 128, 0),
+        {"a palette with a see-through colour",
+         QImage::Format_Indexed8,
+         {5000, 3000},
+         QColor(0, 128, 0),
          QColor(0, 0, 255, 128)},
         {"grey", QImage::Format_Grayscale8, {2400, 1800}, QColor(30, 30, 30), QColor(220, 220, 220)},
-        {"grey in sixteen bits", QImage::Format_Grayscale16, {2000, 2000}, QColor(30, 30, 30),
-         QColor(220, 220, 220)},
+        {"grey in sixteen bits", QImage::Format_Grayscale16, {2000, 2000}, QColor(30, 30, 30), QColor(220, 220, 220)},
         {"colour in sixteen bits", QImage::Format_RGBA64, {2000, 2000}, QColor(200, 30, 30), QColor(20, 220, 20, 100)},
         {"grey with alpha", QImage::Format_Invalid, {2000, 2000}, QColor(30, 30, 30), QColor(220, 220, 220, 100)},
     };
@@ -302,6 +351,23 @@ TEST_F(Pictures, ALargePictureIsShrunkInItsOwnColours) {
         const QString stored = QUrl(OwnAccount().imageUrl).path().mid(1);
         expectHalves(QImage::fromData(server->store.accounts.Picture(stored), "png"), left, right);
     }
+}
+
+TEST_F(Pictures, APictureWhoseAnswerIsLostIsLookedUp) {
+    const QString path = "/api/profile_update";
+    const QString before = OwnAccount().imageUrl;
+    server->http.overrides[path] = Server::Response{500};
+    PickFromGallery("changePicture");
+    WaitToSee("toast > Your picture was not saved. Please try again.");
+    EXPECT_EQ(OwnAccount().imageUrl, before);
+    Wait(4);
+
+    server->http.overrides.clear();
+    server->http.lostAnswers[path] = Server::Response{500};
+    PickFromGallery("changePicture");
+    WaitToSee("toast > Your new picture was saved.");
+    EXPECT_NE(OwnAccount().imageUrl, before);
+    EXPECT_EQ(ProfileData::ProfilePic, OwnAccount().imageUrl);
 }
 
 TEST_F(Pictures, APictureTooLargeForTheServerIsNotSent) {
