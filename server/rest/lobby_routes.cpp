@@ -83,8 +83,9 @@ Response OfferHistory(Api& api, const Account& account, const Form&) {
 void AddLobbyRoutes(Api& api) {
     api.http.Post("/api/offer/join_table_offer", api.ForAccount(TableOffers));
     api.http.Get("/api/offer/offer_history", api.ForAccount(OfferHistory));
-    api.http.Post("/api/game/create_table", api.ForAccount(CreateLudoTable));
-    api.http.Post("/api/game/create_rummy_private_room", api.ForAccount(CreateRummyTable));
+    // A repeat of a request whose answer was lost gives the table made for it.
+    api.http.Post("/api/game/create_table", api.ForAccountOnce(CreateLudoTable));
+    api.http.Post("/api/game/create_rummy_private_room", api.ForAccountOnce(CreateRummyTable));
 }
 
 }  // namespace Server

@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QPainter>
+#include <QtEndian>
 
 #include "account/desktop/desktop_pictures.h"
 #include "account/picture/select_image_ui.h"
@@ -14,6 +16,64 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 class Verification : public AccountDriver {};
+
+const QString Saved = "Your document was saved and is being verified.";
+const QString NotSaved = "Your document was not saved. Please try again.";
+
+namespace {
+
+/// A grey picture with alpha, which Qt itself never writes: colour type 4, eight bits a channel.
+QByteArray GreyWithAlphaPng(int width, int height, const std::function<std::pair<uchar, uchar>(int x)>& pixel) {
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 c = 0xffffffff;
+        for (const char byte : bytes) {
+            c ^= uchar(byte);
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320 & (0 - (c & 1)));
+        }
+        return ~c;
+    };
+    const auto bigEndian = [](quint32 value) {
+        QByteArray bytes(4, 0);
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
+        return bigEndian(data.size()) + type + data + bigEndian(crc(type + data));
+    };
+    QByteArray row(1, 0);
+    for (int x = 0; x < width; ++x) row.append(char(pixel(x).first)).append(char(pixel(x).second));
+    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x04\x00\x00\x00", 5);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", qCompress(row.repeated(height)).mid(4)) +
+           chunk("IEND", {});
+}
+
+/// Left half `left`, right half `right`, in a picture of the given format, drawn without a painter where Qt has none.
+QImage Halves(QImage::Format format, QSize size, QColor left, QColor right) {
+    const int half = size.width() / 2;
+    if (format == QImage::Format_Mono || format == QImage::Format_Indexed8) {
+        QImage picture(size, format);
+        picture.setColorTable({left.rgba(), right.rgba()});
+        picture.fill(0);
+        for (int y = 0; y < size.height(); ++y) {
+            uchar* line = picture.scanLine(y);
+            if (format == QImage::Format_Mono) {
+                std::fill(line + half / 8, line + size.width() / 8, 0xff);
+            } else {
+                std::fill(line + half, line + size.width(), 1);
+            }
+        }
+        return picture;
+    }
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(left);
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(half, 0, size.width() - half, size.height(), right);
+    painter.end();
+    return picture.convertToFormat(format);
+}
+
+}  // namespace
 class Pictures : public AccountDriver {
 public:
     static QImage AvatarIn(const QQuickItem* item) { return Find<NetworkRawImage>(item)->texture(); }
@@ -101,8 +161,7 @@ TEST_F(Verification, ARefusedBankFieldIsNamedAndWhatWasTypedStays) {
         Tap("Submit");
         EXPECT_THAT(Texts("alert"), ElementsAre("Failed", refusal, "OK"));
         Tap("OK");
-        Tap("Add bank details");
-        EXPECT_TRUE(Sees("Image Selected"));
+        EXPECT_TRUE(Sees("bankForm > Image Selected")) << "a refusal leaves the form open";
         Type(typed, corrected);
     }
     Tap("Submit");
@@ -122,11 +181,56 @@ TEST_F(Verification, AnUploadThatFailsSaysSoAndChangesNothing) {
         server->http.overrides["/api/kyc_document"] = failure;
         PickFromGallery("Upload PAN card");
         if (!failure) Wait(31, 0.5);
-        EXPECT_TRUE(Sees("toast"));
+        WaitToSee("alert");
+        EXPECT_THAT(Texts("alert"), ElementsAre("Failed", NotSaved, "OK"));
+        Tap("OK");
         EXPECT_TRUE(CanTap("Upload PAN card"));
-        Wait(4);
     }
     EXPECT_EQ(ProfileData::PanStatus, 1);
+}
+
+TEST_F(Verification, ADocumentWhoseAnswerIsLostIsLookedUpAndTheBankFormStaysUntilItIsSaved) {
+    const QString path = "/api/kyc_document";
+    Tap("Verification");
+    Tap("Add bank details");
+    FillBankForm();
+    PickFromGallery("Select Image");
+    const struct {
+        const char* name;
+        std::optional<Server::Response> answer;
+        bool done;
+        double seconds = 0;
+    } bankCases[] = {
+        {"an error page before the work", Server::Response{500}, false},
+        {"no answer before the work", std::nullopt, false, 31},
+        {"a cut body after the work", Server::Response{200, R"({"status":1,"mes)"}, true},
+    };
+    for (const auto& [name, answer, done, seconds] : bankCases) {
+        SCOPED_TRACE(name);
+        (done ? server->http.lostAnswers : server->http.overrides)[path] = answer;
+        Tap("Submit");
+        Wait(seconds, 0.5);
+        WaitToSee("alert");
+        EXPECT_FALSE(Sees("toast"));
+        EXPECT_THAT(Texts("alert"), ElementsAre(done ? "Success" : "Failed", done ? Saved : NotSaved, "OK"));
+        Tap("OK");
+        server->http.overrides.clear();
+        server->http.lostAnswers.clear();
+        if (done) break;
+        ASSERT_TRUE(Sees("bankForm"));
+        EXPECT_THAT(Texts("bankForm"), IsSupersetOf({"50100987654321", "HRBR0004321", "Image Selected"}));
+    }
+    Wait(0.3);
+    EXPECT_FALSE(Sees("bankForm"));
+    EXPECT_TRUE(Sees("bank > Verification in progress"));
+
+    server->http.lostAnswers[path] = std::nullopt;
+    PickFromGallery("Upload PAN card");
+    Wait(31, 0.5);
+    WaitToSee("alert");
+    EXPECT_THAT(Texts("alert"), ElementsAre("Success", Saved, "OK"));
+    Tap("OK");
+    EXPECT_TRUE(Sees("pan > Verified")) << "the server had it reviewed while the answer was awaited";
 }
 
 TEST_F(Verification, ADocumentStillArrivesWhenTheScreenIsClosedAtOnce) {
@@ -189,6 +293,81 @@ TEST_F(Pictures, AFileThatIsNoUsablePictureUploadsNothing) {
         EXPECT_FALSE(Sees("picturePicker"));
     }
     EXPECT_EQ(ProfileData::ProfilePic, before);
+}
+
+TEST_F(Pictures, ALargePictureIsShrunkInItsOwnColours) {
+    const struct {
+        const char* name;
+        QImage::Format format;
+        QSize size;
+        QColor left, right;
+    } cases[] = {
+        {"a one-bit palette", QImage::Format_Mono, {3200, 3200}, QColor(255, 0, 0), QColor(0, 0, 255)},
+        {"a palette with a see-through colour",
+         QImage::Format_Indexed8,
+         {5000, 3000},
+         QColor(0, 128, 0),
+         QColor(0, 0, 255, 128)},
+        {"grey", QImage::Format_Grayscale8, {2400, 1800}, QColor(30, 30, 30), QColor(220, 220, 220)},
+        {"grey in sixteen bits", QImage::Format_Grayscale16, {2000, 2000}, QColor(30, 30, 30), QColor(220, 220, 220)},
+        {"colour in sixteen bits", QImage::Format_RGBA64, {2000, 2000}, QColor(200, 30, 30), QColor(20, 220, 20, 100)},
+        {"grey with alpha", QImage::Format_Invalid, {2000, 2000}, QColor(30, 30, 30), QColor(220, 220, 220, 100)},
+    };
+    const auto near = [](QColor seen, QColor wanted) {
+        return std::abs(seen.red() - wanted.red()) <= 2 && std::abs(seen.green() - wanted.green()) <= 2 &&
+               std::abs(seen.blue() - wanted.blue()) <= 2 && std::abs(seen.alpha() - wanted.alpha()) <= 2;
+    };
+    const auto expectHalves = [&](const QImage& picture, QColor left, QColor right) {
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_LE(std::max(picture.width(), picture.height()), 512);
+        const QColor seenLeft = picture.pixelColor(picture.width() / 4, picture.height() / 2);
+        const QColor seenRight = picture.pixelColor(picture.width() * 3 / 4, picture.height() / 2);
+        EXPECT_TRUE(near(seenLeft, left)) << seenLeft.name(QColor::HexArgb).toStdString();
+        EXPECT_TRUE(near(seenRight, right)) << seenRight.name(QColor::HexArgb).toStdString();
+    };
+    for (const auto& [name, format, size, left, right] : cases) {
+        SCOPED_TRACE(name);
+        QFile file(device->pictureFile = folder.filePath(QString(name) + ".png"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (format == QImage::Format_Invalid) {
+            file.write(GreyWithAlphaPng(size.width(), size.height(), [&](int x) {
+                const QColor colour = x < size.width() / 2 ? left : right;
+                return std::pair(uchar(colour.red()), uchar(colour.alpha()));
+            }));
+        } else {
+            ASSERT_TRUE(Halves(format, size, left, right).save(&file, "png"));
+        }
+        file.close();
+
+        QSize thumbnailSize;
+        expectHalves(ThumbnailProvider().requestImage(ThumbnailProvider::Url(file.fileName()).section('/', 3),
+                                                      &thumbnailSize, {160, 160}),
+                     left, right);
+
+        const QString before = OwnAccount().imageUrl;
+        PickFromGallery("changePicture");
+        expectHalves(SelectImageUI::Instance->mainTexture, left, right);
+        WaitFor([&] { return OwnAccount().imageUrl != before; });
+        const QString stored = QUrl(OwnAccount().imageUrl).path().mid(1);
+        expectHalves(QImage::fromData(server->store.accounts.Picture(stored), "png"), left, right);
+    }
+}
+
+TEST_F(Pictures, APictureWhoseAnswerIsLostIsLookedUp) {
+    const QString path = "/api/profile_update";
+    const QString before = OwnAccount().imageUrl;
+    server->http.overrides[path] = Server::Response{500};
+    PickFromGallery("changePicture");
+    WaitToSee("toast > Your picture was not saved. Please try again.");
+    EXPECT_EQ(OwnAccount().imageUrl, before);
+    Wait(4);
+
+    server->http.overrides.clear();
+    server->http.lostAnswers[path] = Server::Response{500};
+    PickFromGallery("changePicture");
+    WaitToSee("toast > Your new picture was saved.");
+    EXPECT_NE(OwnAccount().imageUrl, before);
+    EXPECT_EQ(ProfileData::ProfilePic, OwnAccount().imageUrl);
 }
 
 TEST_F(Pictures, APictureTooLargeForTheServerIsNotSent) {

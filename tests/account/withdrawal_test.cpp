@@ -105,15 +105,18 @@ TEST_F(Withdrawing, AWithdrawalWhoseAnswerIsLostIsNeitherAFailureNorDoneAgain) {
         const char* name;
         std::optional<Server::Response> answer;
         double seconds;
+        bool reopened = false;
     } cases[] = {
         {"an error page", Server::Response{500, "<html><body>Internal error</body></html>", "text/html"}, 0},
         {"an empty body", Server::Response{200, ""}, 0},
         {"a cut body", Server::Response{200, R"({"status": 1, "mess)"}, 0},
         {"no answer", std::nullopt, 31},
+        {"an error page, then the dialog reopened", Server::Response{502}, 0, true},
+        {"no answer, then the dialog reopened", std::nullopt, 31, true},
     };
     GiveWinnings(1000);
     int winnings = 1000;
-    for (const auto& [name, answer, seconds] : cases) {
+    for (const auto& [name, answer, seconds, reopened] : cases) {
         SCOPED_TRACE(name);
         server->http.lostAnswers["/api/withdrawal_request"] = answer;
         Withdraw("100");
@@ -125,12 +128,17 @@ TEST_F(Withdrawing, AWithdrawalWhoseAnswerIsLostIsNeitherAFailureNorDoneAgain) {
         EXPECT_EQ(TextOf("withdrawal > winnings"), Rupees(winnings)) << "the wallet is the server's";
 
         server->http.lostAnswers.clear();
+        if (reopened) {
+            Back();
+            Tap("Withdraw");
+            EXPECT_EQ(Item("amount")->property("text"), "");
+        }
         Withdraw("100");
         EXPECT_EQ(TextOf("info"), Placed);
         EXPECT_EQ(OwnAccount().wallets.win, winnings) << "the second tap took nothing more";
     }
     const auto history = server->store.ledger.History(OwnAccount().id);
-    EXPECT_EQ(std::ranges::count(history, QString("bank"), &Server::Entry::mode), 4);
+    EXPECT_EQ(std::ranges::count(history, QString("bank"), &Server::Entry::mode), std::ssize(cases));
 
     Withdraw("100");
     EXPECT_EQ(OwnAccount().wallets.win, winnings - 100) << "a new withdrawal after a known outcome is done";

@@ -264,6 +264,55 @@ TEST_F(Play, ATableThatCannotBeCreatedSaysWhy) {
     EXPECT_FALSE(Sees("privateTable"));
 }
 
+TEST_F(Play, ATableWhoseAnswerIsLostIsAskedForAgainAndNeverMadeTwice) {
+    const auto tables = [&] {
+        return server->store.database.First("SELECT COUNT(*) FROM private_tables")->front().toInt();
+    };
+    const QString path = QString("/api/") + CreateTable;
+    const struct {
+        const char* name;
+        std::optional<Server::Response> answer;
+        double seconds;
+    } lost[] = {
+        {"an error page", Server::Response{500, "<html><body>Internal error</body></html>", "text/html"}, 0},
+        {"a cut body", Server::Response{200, R"({"status":1,"data":{"ro)"}, 0},
+        {"no answer", std::nullopt, 30.3},
+    };
+    Tap("ludoFriends");
+    for (const auto& [name, answer, seconds] : lost) {
+        SCOPED_TRACE(name);
+        const int before = tables();
+        server->http.lostAnswers[path] = answer;
+        Tap("create");
+        // The first answer is lost, and the second ask comes a second later.
+        Wait(seconds + 0.2, 0.1);
+        server->http.lostAnswers.clear();
+        WaitToSee("privateTable");
+        EXPECT_FALSE(Sees("toast"));
+        EXPECT_EQ(tables(), before + 1) << "the second ask gave the table that the first one made";
+        const QString code = TextOf("tableCode");
+        Back();
+        ASSERT_FALSE(Sees("privateTable"));
+
+        Tap("create");
+        WaitToSee("privateTable");
+        EXPECT_NE(TextOf("tableCode"), code) << "a table asked for after a known outcome is a new one";
+        EXPECT_EQ(tables(), before + 2);
+        Back();
+    }
+
+    const int before = tables();
+    server->http.overrides[path] = Server::Response{503};
+    Tap("create");
+    WaitToSee("toast > The table could not be confirmed. Please try again.");
+    EXPECT_FALSE(Sees("privateTable"));
+    EXPECT_TRUE(CanTap("create"));
+    server->http.overrides.clear();
+    Tap("create");
+    WaitToSee("privateTable");
+    EXPECT_EQ(tables(), before + 1);
+}
+
 TEST_F(Play, AFriendsCodeMustBeANumberAndTravelsAsTyped) {
     const std::pair<const char*, const char*> refusals[] = {
         {"", "Enter private code!!"},

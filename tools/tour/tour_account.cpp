@@ -51,10 +51,18 @@ TEST_F(AccountTour, FromEmptyListsToAWithdrawal) {
     Tap("Submit");
     Shot("account-bank-refused");
     Tap("OK");
-    Tap("Add bank details");
     Type("HRBR004321", "HRBR0004321");
     WaitToSee("pan > Verified");
+    // The server takes the details, and its answer is lost on the way.
+    const QString path = "/api/kyc_document";
+    server->http.held.insert(path);
     Tap("Submit");
+    Shot("account-bank-sending");
+    server->http.lostAnswers[path] = Server::Response{500};
+    server->http.Release(path);
+    server->http.lostAnswers.clear();
+    WaitToSee("alert");
+    Shot("account-bank-saved-after-a-lost-answer");
     Tap("OK");
     Shot("account-verification-in-progress");
     WaitToSee("bank > Verified");

@@ -10,6 +10,7 @@
 #include "engine/scene_objects.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
+#include "foundation/helpers/pictures.h"
 #include "foundation/kit/ui_kit.h"
 
 namespace {
@@ -118,8 +119,7 @@ QImage ThumbnailProvider::requestImage(const QString& id, QSize* size, const QSi
     const QSize whole = reader.size();
     QImage thumbnail;
     if (whole.isValid() && requestedSize.isValid() && qint64(whole.width()) * whole.height() < MostPixels) {
-        reader.setScaledSize(whole.scaled(requestedSize, Qt::KeepAspectRatioByExpanding).boundedTo(whole));
-        thumbnail = reader.read();
+        thumbnail = ReadScaled(reader, whole.scaled(requestedSize, Qt::KeepAspectRatioByExpanding).boundedTo(whole));
     }
     if (thumbnail.isNull()) {
         thumbnail = QImage(1, 1, QImage::Format_ARGB32);

@@ -6,6 +6,7 @@
 #include "engine/scene_objects.h"
 #include "foundation/helpers/pictures.h"
 #include "foundation/kit/ui_kit.h"
+#include "foundation/profile/profile_data.h"
 #include "network/network_entity_service.h"
 #include "platform/device.h"
 
@@ -81,17 +82,30 @@ void PictureScreen::SelectedImageCallBack(const QString& callBackUIname, const Q
 }
 
 void PictureScreen::Upload(const QString& path, const Http::Form& form, std::function<void(const QString&)> accepted,
-                           bool tellsWhy) {
+                           std::function<void()> unconfirmed, bool tellsWhy, std::function<void()> refused) {
     const auto isTooLarge = [](const Http::Field& field) {
         return !field.fileName.isEmpty() && field.content.size() > LargestPicture;
     };
     if (std::ranges::any_of(form, isTooLarge)) return Toast::ShowError("This picture is too large to send.");
-    const auto answered = [accepted, tellsWhy](const auto& reply) {
+    const auto answered = [accepted, tellsWhy, refused](const auto& reply) {
         if (reply.status == 1) return accepted(reply.message);
         const bool hasReason = tellsWhy && !reply.message.isEmpty();
         AlertDialog::Show("Failed", hasReason ? reply.message : "Some thing went wrong, Please try again later.");
+        if (refused) refused();
     };
-    Submit(path, form, answered, Toast::ShowError);
+    // The failure is in the log already.
+    Submit(path, form, answered, [unconfirmed](const QString&) { unconfirmed(); });
+}
+
+void UpdateProfilePic::Start() { Contexts::sharedInstance().network.CreateEntity()->AddAnySFSObjectVarListener(this); }
+
+void UpdateProfilePic::OnAnySFSObjectVar(NetworkEntity*, const QString& name, const SFSObject& value) {
+    if (name != "sync_profile" || !_awaitingProfile.IsPending()) return;
+    _awaitingProfile.Cancel();
+    ProfileData::Bind(value);
+    // Each picture that the server takes has a path of its own.
+    if (ProfileData::ProfilePic != _pictureBefore) return Toast::ShowSuccess("Your new picture was saved.");
+    Toast::ShowError("Your picture was not saved. Please try again.");
 }
 
 void UpdateProfilePic::OnPicUpdateClick() { SelectImage("UpdatePic"); }
@@ -101,11 +115,19 @@ void UpdateProfilePic::OnPicture(const QImage& picture, const QString& type) {
 }
 
 void UpdateProfilePic::UpdateKycPic(const QImage& picture) {
-    Upload("profile_update", {TokenField(), {"profile_pic", EncodeToPNG(picture), "pic.png", "image/png"}},
-           [](const QString&) {
-               NetworkEntityService::Singleton().CreateObjectMessageEntity(CommandType::SyncProfileReload, {},
-                                                                           LobbyRoomName);
-           });
+    const auto reloadProfile = [] {
+        NetworkEntityService::Singleton().CreateObjectMessageEntity(CommandType::SyncProfileReload, {}, LobbyRoomName);
+    };
+    const auto unconfirmed = [this, reloadProfile, before = ProfileData::ProfilePic] {
+        _pictureBefore = before;
+        _awaitingProfile = FrameClock::AfterRealTime(visit(), ProfileSeconds, [] {
+            Toast::ShowError("Your picture could not be confirmed. Please try again.");
+        });
+        reloadProfile();
+    };
+    Upload(
+        "profile_update", {TokenField(), {"profile_pic", EncodeToPNG(picture), "pic.png", "image/png"}},
+        [reloadProfile](const QString&) { reloadProfile(); }, unconfirmed);
 }
 
 void GetImage::GetImageFromUserAsync(const QString&, const QString&) { Log::Error("Not implemented in this platform"); }

@@ -4,7 +4,9 @@
 
 #include "account/account_screen.h"
 #include "engine/event.h"
+#include "engine/frame_clock.h"
 #include "engine/routine.h"
+#include "state/contexts.h"
 
 /// The popup that takes a picture from the gallery or the camera, for whichever screen opened it.
 class SelectImageUI : public SceneComponent {
@@ -54,25 +56,40 @@ protected:
     void SelectImage(const QString& type);
     /// Only for a result with a picture that was meant for this screen.
     virtual void OnPicture(const QImage& picture, const QString& type) = 0;
-    /// Posts a form with a picture; a refusal or a failure is shown to the player. With `tellsWhy`, a refusal shows the
-    /// server's own reason where it gives one. A picture over the limit is not sent, and the player is told.
+    /// Posts a form with a picture; a refusal is shown to the player, and then `refused` runs. With `tellsWhy`, a
+    /// refusal shows the server's own reason where it gives one. A failure may have come after the server took the
+    /// picture, so it goes to `unconfirmed`, which learns from the server what it holds. A picture over the limit is
+    /// not sent, and the player is told.
     void Upload(const QString& path, const Http::Form& form, std::function<void(const QString& message)> accepted,
-                bool tellsWhy = false);
+                std::function<void()> unconfirmed, bool tellsWhy = false, std::function<void()> refused = {});
 
 private:
     void SelectedImageCallBack(const QString& callBackUIname, const QImage& picture, const QString& SelectImageType);
 };
 
-class UpdateProfilePic : public PictureScreen {
+/// An upload whose outcome is unknown is settled by the picture in the profile that the server sends next.
+class UpdateProfilePic : public PictureScreen, public IAnySFSObjectVarListener {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    /// How long it waits for the profile after an upload whose outcome it could not learn.
+    static constexpr double ProfileSeconds = 10;
+
     Q_INVOKABLE void OnPicUpdateClick();
     void UpdateKycPic(const QImage& picture);
+    void OnAnySFSObjectVar(NetworkEntity* entity, const QString& name, const SFSObject& value) override;
+
+protected:
+    void Start() override;
 
 private:
     void OnPicture(const QImage& picture, const QString& type) override;
+
+    /// The picture that the profile had before the upload.
+    QString _pictureBefore;
+    /// Pending while the profile is being fetched after an upload whose outcome is unknown.
+    TimedCall _awaitingProfile;
 };
 
 /// The picture upload of a build that runs in a browser.

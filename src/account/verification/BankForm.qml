@@ -20,6 +20,8 @@ Dialog {
         inpBranchState: region
         txtBankInfo: info
         txtSelectImageButtonTxt: picture
+        errorColor: Theme.danger
+        waitingColor: Theme.textMuted
     }
 
     Input { id: number; width: parent.width; iconName: "wallet"; placeholderText: "Account number"; inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData; KeyNavigation.tab: holder }
@@ -29,6 +31,6 @@ Dialog {
     Input { id: branch; width: parent.width; iconName: "home"; placeholderText: "Branch name"; KeyNavigation.tab: region }
     Input { id: region; width: parent.width; iconName: "globe"; placeholderText: "State" }
     GameButton { id: picture; width: parent.width; text: "Select Image"; iconName: "image"; color: Theme.purple; onClicked: details.OnBankSelectClick() }
-    Label { id: info; width: parent.width; height: 50; size: Theme.small; color: Theme.danger; centered: true }
+    Label { id: info; objectName: "info"; width: parent.width; height: 50; size: Theme.small; color: Theme.danger; centered: true }
     GameButton { width: parent.width; text: "Submit"; onClicked: details.Action_BankInfo_Requrest() }
 }

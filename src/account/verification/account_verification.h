@@ -5,7 +5,8 @@
 
 enum DocumentStatus { Unverified = 1, InProgress, Verified, Rejected };
 
-/// Shows the state of the PAN card and the bank account, and uploads both.
+/// Shows the state of the PAN card and the bank account, and uploads both. An upload whose outcome is unknown is
+/// settled by the state that the server's next profile gives.
 class AccountVerification : public PictureScreen, public IAnySFSObjectVarListener {
     Q_OBJECT
     QML_ELEMENT
@@ -21,11 +22,18 @@ class AccountVerification : public PictureScreen, public IAnySFSObjectVarListene
     Q_PROPERTY(QQuickItem* bankForm MEMBER bankForm REQUIRED)
 
 public:
+    /// How long it waits for the profile after an upload whose outcome it could not learn.
+    static constexpr double ProfileSeconds = 10;
+
     void UpdateUi();
     Q_INVOKABLE void OnPanSelectClick() { SelectImage("Select Pan"); }
     /// A bank document needs the fields of the bank form, so this opens the form.
     Q_INVOKABLE void OnBankSelectClick() { bankForm->setVisible(true); }
-    void UploadKycRequest(const QImage& texture, const QString& type, bool isAccountUpdate);
+    /// `settled` learns whether the server holds the document, once that is known.
+    void UploadKycRequest(const QImage& texture, const QString& type, bool isAccountUpdate,
+                          std::function<void(bool saved)> settled = {});
+    /// While an upload or its outcome is awaited.
+    bool IsUploading() const { return IsSubmitting() || _awaitingProfile.IsPending(); }
 
     void OnAnySFSObjectVar(NetworkEntity* entity, const QString& name, const SFSObject& value) override;
 
@@ -53,6 +61,12 @@ protected:
 
 private:
     void OnPicture(const QImage& picture, const QString& type) override;
+    void Unconfirmed(const QString& type, std::function<void(bool saved)> settled);
+
+    /// Pending while the profile is being fetched after an upload whose outcome is unknown.
+    TimedCall _awaitingProfile;
+    /// Whether that profile holds the document, and what is then told.
+    std::function<void()> _settle;
 };
 
 /// The bank form. It uploads through the open verification screen.
@@ -68,6 +82,8 @@ class AccountDetail : public PictureScreen {
     Q_PROPERTY(QQuickItem* inpBranchState MEMBER inpBranchState REQUIRED)
     Q_PROPERTY(QQuickItem* txtBankInfo MEMBER txtBankInfo REQUIRED)
     Q_PROPERTY(QQuickItem* txtSelectImageButtonTxt MEMBER txtSelectImageButtonTxt REQUIRED)
+    Q_PROPERTY(QColor errorColor MEMBER errorColor REQUIRED)
+    Q_PROPERTY(QColor waitingColor MEMBER waitingColor REQUIRED)
 
 public:
     Q_INVOKABLE void UpdateInputOfIFSC();
@@ -85,10 +101,11 @@ public:
     bool ISDeveloperMode = false;
     QQuickItem* txtBankInfo = nullptr;
     QQuickItem* txtSelectImageButtonTxt = nullptr;
+    QColor errorColor;
+    QColor waitingColor;
     QImage textureOfImage;
 
 private:
     void OnPicture(const QImage& picture, const QString& type) override;
-
-    TimedCall _closing;
+    void ShowInfo(const QString& message, const QColor& color);
 };

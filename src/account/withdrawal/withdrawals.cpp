@@ -20,10 +20,8 @@ void BankTransferDialog::Start() {
     Contexts::sharedInstance().network.CreateEntity()->AddAnySFSObjectVarListener(this);
 }
 
-void BankTransferDialog::OnEnable() {
-    SetText(inpbankamount, {});
-    _requestId.clear();
-}
+// The id stays: a withdrawal whose outcome is still unknown is repeated, not made anew, from a reopened dialog.
+void BankTransferDialog::OnEnable() { SetText(inpbankamount, {}); }
 
 void BankTransferDialog::OnAnySFSObjectVar(NetworkEntity*, const QString& name, const SFSObject&) {
     if (name == "sync_profile") _awaitingProfile.Cancel();

@@ -1,5 +1,8 @@
 #include "lobby/play/private_tables.h"
 
+#include <QUuid>
+
+#include "engine/frame_clock.h"
 #include "engine/log.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
@@ -19,11 +22,30 @@ namespace {
 /// Bonus money does not count at a private table.
 qint64 PrivateTableFunds() { return qint64(ProfileData::MainWallet) + ProfileData::WinWallet; }
 
+/// A table asked for whose outcome is unknown: asking again with its id gives the table that the server made for it, if
+/// it made one, and makes none beside it.
+struct UnconfirmedTable {
+    QString request;
+    QString id;
+};
+UnconfirmedTable unconfirmedTable;
+/// A moment for a link that has just lost an answer.
+constexpr double RetrySeconds = 1;
+
 void RequestTable(LazyPanel* dialog, const QString& path, const Http::Form& form,
                   std::function<void(const PrivateRoomCreateData&)> created,
-                  std::function<void(const QString&)> refused = {}) {
+                  std::function<void(const QString&)> refused = {}, bool isSecondAsk = false) {
+    QString request = path;
+    for (const Http::Field& field : form) request += '&' + field.name + '=' + field.content;
+    if (unconfirmedTable.request != request) {
+        unconfirmedTable = {request, QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    }
+    Http::Form sent = form;
+    sent.append({"request_id", unconfirmedTable.id});
+
     Loading::Show("Loading..");
     const auto answered = [=](const BaseResponse<PrivateRoomCreateData>& reply) {
+        unconfirmedTable = {};
         Loading::Hide();
         if (reply.status == 1) {
             dialog->Open();
@@ -32,7 +54,15 @@ void RequestTable(LazyPanel* dialog, const QString& path, const Http::Form& form
             refused(reply.message);
         }
     };
-    RestClient::Post<PrivateRoomCreateData>(dialog, path, form, answered, ShowRequestFailure);
+    // The failure is in the log already.
+    const auto failed = [=](const QString&) {
+        if (!isSecondAsk) {
+            FrameClock::After(dialog, RetrySeconds, [=] { RequestTable(dialog, path, form, created, refused, true); });
+            return;
+        }
+        ShowRequestFailure("The table could not be confirmed. Please try again.");
+    };
+    RestClient::Post<PrivateRoomCreateData>(dialog, path, sent, answered, failed);
 }
 
 }  // namespace
