@@ -46,6 +46,6 @@ void UIMainMenu::OnShareButtonClick() {
 
 void TableNotice::OnResponse(const SFSObject& value) {
     if (const auto message = GetText(value, "message"); message && !message->isEmpty()) {
-        AlertDialog::Show("While you were away", *message);
+        AlertDialog::Show("Timeout", *message);
     }
 }
