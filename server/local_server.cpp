@@ -32,6 +32,7 @@ LocalServer::LocalServer(const Settings& initial)
         return table ? std::optional(Lobby::Rejoined{table->Terms().IsPrivate()}) : std::nullopt;
     };
     lobby.waiting = [this] { return tables.WaitingForLudo(); };
+    lobby.notice = [this](AccountId account) { return tables.TakeNotice(account); };
 
     const bool listens = settings.gameSocket >= 0 ? zone.Serve(settings.gameSocket) : zone.Listen(settings.gamePort);
     settings.httpPort = http.Port();

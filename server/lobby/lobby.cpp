@@ -77,6 +77,9 @@ void Lobby::Welcome(User& user) {
 void Lobby::Enter(User& user, const SFSObject&) {
     SyncProfile(AccountOf(user));
     user.Send("waiting_count", WaitingCounts());
+    if (const auto message = notice ? notice(AccountOf(user)) : std::nullopt) {
+        user.Send("table_notice", {{"message", *message}});
+    }
 
     const QScopedValueRollback paying(_isPayingGift, true);
     if (_store.rewards.ClaimDailyCoins(AccountOf(user), _settings.dailyCoins)) {

@@ -22,6 +22,8 @@ public:
 
     /// Puts a player who has just logged in back at the Ludo table where a seat is still theirs, if there is one.
     std::function<std::optional<Rejoined>(User&)> rejoin;
+    /// What became of a game that went on while the player was away, taken once.
+    std::function<std::optional<QString>(AccountId)> notice;
     /// Those who wait at public Ludo tables.
     std::function<std::vector<Tables::Waiting>()> waiting;
 

@@ -187,7 +187,7 @@ void LudoTable::TimeOut() {
     PlayerOnTurn().SetVariables({{"timeouts", timeouts}});
     if (timeouts < kMostTimeouts) return PassTurn();
     EndTurn();
-    RemoveForTimeout(*SeatAt(_turn));
+    RemoveForTimeout(*SeatAt(_turn), Terms().Stake());
 }
 
 void LudoTable::EndTurn() {

@@ -269,7 +269,7 @@ void RummyTable::TimeOut() {
     _round->TimeOut();
     if (phase == Turn::Discard) AnnounceDiscard(player);
     const bool isOut = _round->Players()[player].missedTurns >= kMostMissedTurns;
-    isOut ? RemoveForTimeout(*_entrants[player].seat) : Advance();
+    isOut ? RemoveForTimeout(*_entrants[player].seat, Loss(player)) : Advance();
 }
 
 bool RummyTable::IsDue(int player) const {

@@ -105,8 +105,19 @@ void Table::StartWith(int players) {
     Review();
 }
 
-void Table::RemoveForTimeout(Seat& seat) {
-    seat.user.SetVariables({{.name = "timeout", .value = true, .isPrivate = true}});
+void Table::RemoveForTimeout(Seat& seat, int kept) {
+    const int stake = _terms.Stake();
+    const QString what = _terms.game == Game::Ludo ? "the game" : "the hand";
+    const QString cost = kept >= stake
+                             ? QString("Your stake of ₹%1 was kept.").arg(stake)
+                             : QString("₹%1 of your ₹%2 stake was kept, and the other ₹%3 is back in your wallet.")
+                                   .arg(kept)
+                                   .arg(stake)
+                                   .arg(stake - kept);
+    const QString dropped = QString("dropped from %1 for missing your turns. %2").arg(what, cost);
+    if (!seat.user.IsConnected()) _tables._notices[seat.account] = "While you were away, you were " + dropped;
+    seat.user.SetVariables({{.name = "timeout", .value = true, .isPrivate = true},
+                            {.name = "timeoutMessage", .value = "You were " + dropped, .isPrivate = true}});
     _room.Leave(seat.user);
 }
 

@@ -95,8 +95,9 @@ protected:
     bool MoveSeat(Seat& seat, int slot);
     /// Lowers the number of players needed, as when a private table's owner starts early.
     void StartWith(int players);
-    /// Both take the player from the table. The client shows "Timeout" or the message, and returns to the lobby.
-    void RemoveForTimeout(Seat& seat);
+    /// Both take the player from the table. The client shows the message, and returns to the lobby. The timeout says
+    /// how much of the stake was kept: at the table, or on joining the lobby for one who was away.
+    void RemoveForTimeout(Seat& seat, int kept);
     void Dismiss(Seat& seat, const QString& message);
 
     /// The pot of the game in play.

@@ -40,6 +40,12 @@ public:
     /// After a login and the join to the lobby: takes a player back to the table that kept the seat, if any.
     Table* Rejoin(User& user);
 
+    /// What became of a game that went on while the player was away, said once.
+    std::optional<QString> TakeNotice(AccountId account) {
+        const auto node = _notices.extract(account);
+        return node ? std::optional(node.mapped()) : std::nullopt;
+    }
+
     /// The public Ludo tables that have not begun.
     std::vector<Waiting> WaitingForLudo() const;
     size_t Count() const { return _tables.size(); }
@@ -58,6 +64,7 @@ private:
     /// When each player typed a wrong code, in the last `kWrongCodeSeconds`, oldest first.
     std::map<AccountId, std::vector<double>> _wrongCodes;
     std::vector<std::unique_ptr<Table>> _tables;
+    std::map<AccountId, QString> _notices;
 };
 
 }  // namespace Server

@@ -18,6 +18,7 @@ Scene {
     UIMainMenu { id: mainMenu }
     OnlinePlayerScreen { id: waiting; canvasObj: waitingList }
     AcceptCoinsDialog { id: gift; panel: freeCoins }
+    TableNotice {}
     BackHandler { onPressed: dashboard.escapeClick() }
 
     Home {

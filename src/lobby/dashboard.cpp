@@ -3,11 +3,13 @@
 #include "engine/stage.h"
 #include "foundation/audio/audio_service.h"
 #include "foundation/identity/auth_manager.h"
+#include "foundation/kit/ui_kit.h"
 #include "foundation/profile/game_constants.h"
 #include "lobby/dashboard_systems.h"
 #include "lobby/lobby_screen.h"
 #include "network/network_entity_service.h"
 #include "platform/device.h"
+#include "protocol/sfs_qt.h"
 
 void RequestProfile() { SendToLobby(CommandType::SyncProfileReload); }
 
@@ -40,4 +42,10 @@ void DashboardUI::LinkAppleClick() { AuthManager::Instance()->LinkWithApple(); }
 
 void UIMainMenu::OnShareButtonClick() {
     Platform::shareSheet->Share(this, {.text = GameConstants::Instance()->AppShareText()});
+}
+
+void TableNotice::OnResponse(const SFSObject& value) {
+    if (const auto message = GetText(value, "message"); message && !message->isEmpty()) {
+        AlertDialog::Show("Timeout", *message);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio_source.h"
+#include "lobby/lobby_screen.h"
 #include "state/base_entity_controller.h"
 
 class DashboardController : public Common::BaseEntityController {
@@ -54,6 +55,19 @@ class UIMainMenu : public SceneComponent {
 
 public:
     Q_INVOKABLE void OnShareButtonClick();
+};
+
+/// Tells a player who comes back what became of a game that went on without them, once: the server sends
+/// "table_notice" on joining the lobby.
+class TableNotice : public LobbyListener {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    TableNotice() : LobbyListener("table_notice") {}
+
+protected:
+    void OnResponse(const SFSObject& value) override;
 };
 
 /// Asks the server for a "sync_profile", which redraws every profile label.

@@ -111,8 +111,8 @@ void BaseNetworkSystem::OnUserVariablesUpdate(const SFSUser& user, const QString
     if (!room || !room->ContainsUser(user)) return;
     EnsurePlayerEntity(user);
     for (const QString& name : changedVars) {
-        // The table reads "timeout" itself as the player leaves; no player system needs to hear of it.
-        if (name == u"timeout") continue;
+        // The table reads these itself as the player leaves; no player system needs to hear of them.
+        if (name == u"timeout" || name == u"timeoutMessage") continue;
         if (const SFSVariable* var = user.variables.Find(name.toStdString())) CreateUserVariableEntity(user, *var);
     }
 }
@@ -122,7 +122,10 @@ void BaseNetworkSystem::OnUserExitRoom(const SFSRoom&, const SFSUser& user) {
     // Other players leave through "user_left". The client takes the user out of the room once this returns.
     if (!user.isItMe) return;
     if (user.variables.Get("timeout").AsBool().value_or(false)) {
-        AlertDialog::Show("Alert", "Timeout", [&contexts = _contexts] { LeaveTable(contexts, "Dashboard"); });
+        // The server says what became of the game and what it cost; an older one says nothing more.
+        const QString said = AsText(user.variables.Get("timeoutMessage")).value_or(QString());
+        AlertDialog::Show("Timeout", said.isEmpty() ? "Timeout" : said,
+                          [&contexts = _contexts] { LeaveTable(contexts, "Dashboard"); });
     }
     _sfs->ClearMyVariables();
 }

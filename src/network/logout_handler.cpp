@@ -1,6 +1,7 @@
 #include "network/logout_handler.h"
 
 #include "engine/stage.h"
+#include "foundation/identity/auth_manager.h"
 #include "foundation/identity/initialize_firebase.h"
 #include "foundation/profile/game_defaults.h"
 #include "network/account_presence.h"
@@ -13,3 +14,11 @@ void LogoutHandler::Action_LogOut() {
     EndAccountPresence();
     Scenes::Load(0);
 }
+
+bool LogoutHandler::IsGuest() { return AuthManager::Instance()->IsGuest(); }
+
+void LogoutHandler::OnEnable() {
+    AuthManager::OnAuthStateChangedEvent.Add(this, [this] { Q_EMIT accountChanged(); });
+}
+
+void LogoutHandler::OnDisable() { AuthManager::OnAuthStateChangedEvent.Remove(this); }

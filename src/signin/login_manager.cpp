@@ -85,20 +85,33 @@ bool LoginManager::MayRetry() const {
     return AuthManager::Instance()->CurrentUser() && !LoginConnectionService::singleton().IsSignedInElsewhere();
 }
 
+double LoginManager::NextWait() {
+    _retrySeconds = _retrySeconds > 0 ? std::min(2 * _retrySeconds, LongestRetrySeconds) : FirstRetrySeconds;
+    return _retrySeconds;
+}
+
 void LoginManager::RetryLater() {
     StopRetrying();
     if (!MayRetry()) return;
     ReconnectUI->setVisible(true);
-    _retrySeconds = _retrySeconds > 0 ? std::min(2 * _retrySeconds, LongestRetrySeconds) : FirstRetrySeconds;
-    _retry = FrameClock::AfterRealTime(this, _retrySeconds, [this, check = _checks] {
+    _retry = FrameClock::AfterRealTime(this, NextWait(), [this, check = _checks] {
         if (!MayRetry()) return StopRetrying();
         LoginConnectionService::singleton().Reach(this, [this, check](bool answered) {
             if (check != _checks) return;
             if (!answered) return RetryLater();
+            // The outage is over: the next one begins again with the shortest wait.
+            _retrySeconds = 0;
             StopRetrying();
             StateChanged();
         });
     });
+}
+
+void LoginManager::RetryRoadLater() {
+    StopRetrying();
+    if (!MayRetry()) return;
+    ReconnectUI->setVisible(true);
+    _retry = FrameClock::AfterRealTime(this, NextWait(), [this] { MayRetry() ? StateChanged() : StopRetrying(); });
 }
 
 void LoginManager::StopRetrying() {
@@ -119,12 +132,12 @@ void LoginManager::OnToken(const QString& token) {
     if (token.trimmed().isEmpty()) return Fail("Some thing went wrong!");
     GameDefaults::FireBase_Token = token;
     RestClient::Get<std::optional<VersionData>>(this, "app_version", std::bind_front(&LoginManager::OnVersion, this),
-                                                std::bind_front(&LoginManager::Fail, this));
+                                                std::bind_front(&LoginManager::FailAndRetry, this));
 }
 
 void LoginManager::OnVersion(const BaseResponse<std::optional<VersionData>>& reply) {
     if (reply.status == 0) return Fail(reply.message);
-    if (!reply.data) return Fail("Some thing went wrong!");
+    if (!reply.data) return FailAndRetry("Some thing went wrong!");
     const VersionData& version = *reply.data;
     GameVersionController::Instance()->SetData(version);
 
@@ -144,11 +157,13 @@ void LoginManager::OnVersion(const BaseResponse<std::optional<VersionData>>& rep
     const Http::Form app{{"app_version", GameDefaults::VERSION}, {"platform", "Android"}, {"fcm_token", PushId()}};
     AuthManager::Instance()->AuthorizeRestCalls(GameDefaults::FireBase_Token);
     RestClient::Post(this, "firebase_login", DeviceFields() + app, std::bind_front(&LoginManager::OnSignIn, this),
-                     std::bind_front(&LoginManager::Fail, this));
+                     std::bind_front(&LoginManager::FailAndRetry, this));
 }
 
 void LoginManager::OnSignIn(const BaseResponse<>& reply) {
     _authenticating = false;
+    // The back end has answered: a later outage begins again with the shortest wait.
+    _retrySeconds = 0;
     // A remote gate that is closed already holds a signed-in player too.
     if (AppUpdateHandler::IsGateClosed()) return Loading::Hide();
 
@@ -166,6 +181,11 @@ void LoginManager::Fail(const QString& text) {
     Loading::Hide();
     Toast::ShowError(text);
     Log::Error(text);
+}
+
+void LoginManager::FailAndRetry(const QString& text) {
+    Fail(text);
+    RetryRoadLater();
 }
 
 void SignUPController::SetData() {

@@ -45,6 +45,10 @@ protected:
 private:
     /// Checks the game server again after a longer wait each time, and signs in again once it answers.
     void RetryLater();
+    /// Takes the road again after a longer wait each time, for a back end that did not answer or answered nonsense.
+    void RetryRoadLater();
+    /// The wait before the next check: the first one after an answer, then twice the last one up to the longest.
+    double NextWait();
     void StopRetrying();
     bool MayRetry() const;
     /// Signing in here would sign the player's other window out, so the player decides.
@@ -53,6 +57,8 @@ private:
     void OnVersion(const BaseResponse<std::optional<VersionData>>& reply);
     void OnSignIn(const BaseResponse<>& reply);
     void Fail(const QString& text);
+    /// A failure for want of an answer, which a signed-in player need not act on: the road is taken again later.
+    void FailAndRetry(const QString& text);
 
     bool _authenticating = false;
     TimedCall _retry;

@@ -6,6 +6,7 @@
 #include "account/history/referrals.h"
 #include "account/withdrawal/withdrawals.h"
 #include "foundation/profile/profile_data.h"
+#include "network/account_presence.h"
 #include "platform/preferences.h"
 #include "support/account_driver.h"
 
@@ -240,6 +241,9 @@ TEST_F(Histories, TheReferralCodeIsCopiedAndSharedAndFriendsAreNumbered) {
 TEST_F(Histories, LoggingOutFromTheMenuWipesTheDevice) {
     Preferences::SetString("Character", "Ninja");
     Tap("Log out");
+    // A guest hears what is lost for good, beside what leaves the device.
+    EXPECT_EQ(TextOf("logoutQuestion > guestWarning"), QString(GuestLogoutWarning));
+    EXPECT_TRUE(Sees("logoutQuestion > This also clears your settings and shop items from this device."));
     Tap("confirm");
     WaitForScene("Login");
     EXPECT_FALSE(Preferences::HasKey("Character"));

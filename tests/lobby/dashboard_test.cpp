@@ -2,6 +2,7 @@
 #include "foundation/kit/network_raw_image.h"
 #include "foundation/profile/profile_data.h"
 #include "lobby/home/profile_binders.h"
+#include "network/account_presence.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/lobby_roads.h"
@@ -190,13 +191,27 @@ TEST_F(Dashboard, TheProfileOffersOnlyProvidersThatCanBeLinked) {
     Tap("profile");
     EXPECT_TRUE(Sees("Logout to switch other account!"));
     EXPECT_FALSE(Sees("Link Facebook") || Sees("Link Apple"));
+
+    // A linked account can be signed in to again, so its logout asks nothing.
+    Tap("Logout");
+    WaitForScene("Login");
+    EXPECT_FALSE(Sees("choice"));
 }
 
 TEST_F(Dashboard, LogoutForgetsThePlayerButKeepsThePreferences) {
     const Server::AccountId account = OwnAccount().id;
     Preferences::SetString("Character", "Ninja");
+    // A guest is told first that nothing can sign in to the account again, and may stay.
     Tap("profile");
     Tap("Logout");
+    WaitToSee("choice > " + QString(GuestLogoutWarning));
+    Tap("choice > Cancel");
+    Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Dashboard");
+    EXPECT_TRUE(server->lobby.IsOnline(account));
+
+    Tap("Logout");
+    Tap("choice > Log out");
     Wait(2);
     EXPECT_EQ(Scenes::ActiveName(), "Login");
     // The lobby's own tear-down ends what its screens listened with.

@@ -2,6 +2,7 @@
 #include "engine/audio_source.h"
 #include "foundation/profile/game_defaults.h"
 #include "lobby/dashboard.h"
+#include "network/account_presence.h"
 #include "platform/preferences.h"
 #include "support/driver.h"
 
@@ -172,6 +173,8 @@ TEST_F(SettingsPage, SupportContactsFollowTheVersionReply) {
 TEST_F(SettingsPage, LogoutReturnsToSignInAndKeepsThePreferences) {
     Tap("Music Off");
     Tap("Logout");
+    WaitToSee("choice > " + QString(GuestLogoutWarning));
+    Tap("choice > Log out");
     WaitForScene("Login");
     Wait(2);
     EXPECT_TRUE(CanTap("guest"));

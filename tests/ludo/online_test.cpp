@@ -101,10 +101,11 @@ TEST_F(LudoOnline, ThreeMissedTurnsEndTheGameAndLeadToTheLobby) {
     EXPECT_THAT(sounds.last(2), ElementsAre("be_quick", "timer_alert"));
     WaitFor([this] { return LitDots("seat0") == 2; }, 60, 0.25);
     EXPECT_EQ(LitDots("seat2"), 0);
-    WaitToSee("Timeout", 60, 0.25);
+    WaitToSee("alert > Timeout", 60, 0.25);
+    EXPECT_EQ(OwnAccount().wallets.Total(), 990);
+    EXPECT_TRUE(Sees("alert > You were dropped from the game for missing your turns. Your stake of ₹10 was kept."));
     Tap("OK");
     WaitForScene("Dashboard");
-    EXPECT_EQ(OwnAccount().wallets.Total(), 990);
     // The server's "timeout" is the table's own business, and no player's.
     EXPECT_THAT(log.filter("Unhandled"), IsEmpty());
 }

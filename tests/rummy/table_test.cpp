@@ -5,6 +5,7 @@
 #include "engine/stage.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "foundation/profile/profile_data.h"
 #include "platform/game_server/sfs_client.h"
 #include "rummy/online/rummy_context_extensions.h"
 #include "rummy/seats/slots.h"
@@ -528,15 +529,50 @@ TEST_F(RummyTable, ARejoinRebuildsTheTableWithThePlayersSeatInFront) {
     EXPECT_TRUE(CanTap("closedDeck"));
 }
 
+/// What a player dropped for missing their turns is told, with the part of the stake of 160 that was kept.
+QString DroppedForMissedTurns(int kept) {
+    const QString told =
+        "dropped from the hand for missing your turns. ₹%1 of your ₹160 stake was kept, and the other "
+        "₹%2 is back in your wallet.";
+    return told.arg(kept).arg(160 - kept);
+}
+
 TEST_F(RummyTable, ThreeMissedTurnsEndInTheLobby) {
     Join({RummyPlayer::NearlyComplete, RummyPlayer::Hopeless});
     WaitToSee("mySeat > Missed turn", 40, 0.25);
     EXPECT_THAT(me.Buttons(), IsEmpty());
-    WaitToSee("Timeout", 100, 0.25);
+    WaitToSee("alert > Timeout", 100, 0.25);
+    // The alert says what became of the hand and what it cost, as the wallet has it: a drop, not the whole stake.
+    const int kept = -Winnings();
+    EXPECT_TRUE(kept > 0 && kept < 160) << kept;
+    EXPECT_TRUE(Sees("alert > You were " + DroppedForMissedTurns(kept)));
     Tap("OK");
     WaitForScene("Dashboard");
+    Wait(2);
+    EXPECT_FALSE(Sees("alert")) << "the player was told at the table already";
     // The server's "timeout" is the table's own business, and no player's.
     EXPECT_THAT(log.filter("Unhandled"), IsEmpty());
+}
+
+TEST_F(RummyTable, APlayerDroppedWhileAwayIsToldOnceOnComingBack) {
+    Join({RummyPlayer::NearlyComplete, RummyPlayer::Hopeless});
+    server->zone.SetReachable(false);
+    server->zone.CutConnections();
+    WaitToSee("noInternet");
+    Wait(180, 0.5);
+    const int kept = -Winnings();
+    ASSERT_TRUE(kept > 0 && kept < 160) << "the hand went on without the player, and dropped them: " << kept;
+    server->zone.SetReachable(true);
+    WaitForScene("Dashboard", 60);
+    WaitToSee("alert > While you were away, you were " + DroppedForMissedTurns(kept), 10, 0.25);
+    Tap("alert > OK");
+
+    // Said once: the next visit of the lobby is quiet.
+    Start();
+    WaitForScene("Dashboard", 30);
+    WaitFor([] { return ProfileData::Initialized; });
+    Wait(2);
+    EXPECT_FALSE(Sees("alert"));
 }
 
 TEST_F(RummyTable, SitsOutAndComesBack) {

@@ -252,6 +252,53 @@ TEST_F(Road, OnceOnlyTheGameServerIsBackAStoredPlayerGoesOnWithoutATap) {
     }
 }
 
+TEST_F(Road, AStoredPlayerWhoseVersionCheckFailsIsTakenOnOnceTheBackEndAnswers) {
+    SignInAsGuest();
+    // One answer that fails, one cut short, and then the back end's own.
+    const std::pair<Server::Response, QString> faults[] = {
+        {Reply("", 503), "The server answered with error 503"},
+        {Reply(R"({"status": 1, "data": {"undermainten)"), "The server's reply could not be read"},
+    };
+    server->http.overrides = {{"/api/app_version", faults[0].first}};
+    Start();
+    for (int fault = 0; fault < std::ssize(faults); ++fault) {
+        WaitToSee("toast > " + faults[fault].second, 20, 0.25);
+        // The player is told that the app is still at work, not left at an empty form.
+        EXPECT_TRUE(Sees("reconnecting > Reconnecting..")) << fault;
+        EXPECT_FALSE(Sees("loading"));
+        if (fault + 1 < std::ssize(faults)) {
+            server->http.overrides = {{"/api/app_version", faults[fault + 1].first}};
+        } else {
+            server->http.overrides.clear();
+        }
+    }
+    WaitForScene("Dashboard", 30);
+    EXPECT_FALSE(Sees("reconnecting"));
+}
+
+TEST_F(Road, AfterAReconnectTheNextOutageIsCheckedAgainSoon) {
+    SignInAsGuest();
+    server->zone.SetReachable(false);
+    server->zone.CutConnections();
+    WaitForScene("Login", 60);
+    WaitToSee("toast > Error when connecting with server..", 20);
+    // Long enough for the waits between the checks to grow to the longest.
+    Wait(4 * LoginManager::LongestRetrySeconds, 0.5);
+
+    // The game server answers the check, and is gone again by the login that follows it.
+    bool isCut = false;
+    server->http.Post("/api/firebase_login", [&](const Server::Request&) {
+        if (!std::exchange(isCut, true)) server->zone.SetReachable(false);
+        return Reply(R"({"status": 1})");
+    });
+    server->zone.SetReachable(true);
+    WaitFor([&] { return isCut; }, LoginManager::LongestRetrySeconds + 5);
+    WaitToSee("toast > Error when connecting with server..", 20);
+    server->zone.SetReachable(true);
+    // The new outage is checked after the shortest wait, not after the longest one of the last.
+    WaitForScene("Dashboard", LoginManager::FirstRetrySeconds + 10);
+}
+
 TEST_F(Road, APlayerInTheMiddleOfARummyHandIsTakenBackToItAtTheNextStart) {
     SignInAsGuest();
     RummyPlayer me(*this);

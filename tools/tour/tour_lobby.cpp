@@ -10,6 +10,10 @@ TEST_F(Tour, LobbyHome) {
     Tap("No");
     Tap("profile");
     Shot("lobby-profile");
+    Tap("Logout");
+    WaitToSee("choice");
+    Shot("lobby-guest-log-out");
+    Tap("choice > Cancel");
     Tap("My details");
     Shot("lobby-profile-details");
     Back();

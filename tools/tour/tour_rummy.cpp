@@ -78,3 +78,27 @@ TEST_F(Tour, RummyLeaveDuringAShow) {
     WaitToSee("leaveDialog > Leaving now declares your cards as they are.");
     Shot("rummy-leave-declares");
 }
+
+TEST_F(Tour, RummyDroppedForMissedTurns) {
+    RummyPlayer me(*this);
+    SignInAsGuest();
+    for (int hand = 0; hand < 2; ++hand) me.Deal({RummyPlayer::NearlyComplete, RummyPlayer::Hopeless});
+    LobbyRoads::PlayRummyOnline(*this, 2);
+    me.WaitForTurn();
+    WaitToSee("alert > Timeout", 100, 0.25);
+    Shot("rummy-timeout");
+    Tap("alert > OK");
+    WaitForScene("Dashboard");
+
+    // Away this time: the lobby says what became of the hand on coming back.
+    LobbyRoads::PlayRummyOnline(*this, 2);
+    me.WaitForTurn();
+    server->zone.SetReachable(false);
+    server->zone.CutConnections();
+    Wait(180, 0.5);
+    server->zone.SetReachable(true);
+    WaitForScene("Dashboard", 60);
+    WaitToSee("alert", 10, 0.25);
+    Wait(1);
+    Shot("lobby-away-notice");
+}

@@ -83,6 +83,17 @@ TEST_F(Tour, SignInOfflineAndDesktopScreens) {
     Shot("signin-share-sheet");
 }
 
+TEST_F(Tour, SignInWhileTheVersionCheckFails) {
+    SignInAsGuest();
+    server->http.overrides = {{"/api/app_version", Server::Response{503, ""}}};
+    Start();
+    WaitToSee("reconnecting > Reconnecting..", 30);
+    Wait(1);
+    Shot("signin-version-retry");
+    server->http.overrides.clear();
+    WaitForScene("Dashboard", 30);
+}
+
 TEST_F(Tour, SignInAfterTheSessionIsLost) {
     SignInAsGuest();
     server->zone.SetReachable(false);

@@ -75,6 +75,16 @@ Page {
             title: "Log out"
             spacing: 44
 
+            Label {
+                objectName: "guestWarning"
+                width: parent.width
+                visible: logout.isGuest
+                text: logout.guestWarning
+                color: Theme.danger
+                heavy: true
+                centered: true
+                wrap: true
+            }
             Label { width: parent.width; key: "This also clears your settings and shop items from this device."; centered: true; wrap: true }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 #include "foundation/identity/auth_manager.h"
+#include "foundation/kit/ui_kit.h"
 #include "lobby/dashboard.h"
 #include "network/account_presence.h"
 #include "platform/device.h"
@@ -16,8 +17,14 @@ void ProfileDialog::OnEnable() {
 }
 
 void ProfileDialog::OnLogoutClick() {
-    EndAccountPresence();
-    Scenes::Load("Login");
+    const auto logOut = [] {
+        EndAccountPresence();
+        Scenes::Load("Login");
+    };
+    if (!AuthManager::Instance()->IsGuest()) return logOut();
+    AlertWithTwoButton::Show("Log out", GuestLogoutWarning, {"Cancel", "Log out"}, [logOut](const QString& button) {
+        if (button == "Log out") logOut();
+    });
 }
 
 void ProfileDetailDialog::OnEnable() { RequestProfile(); }

@@ -11,7 +11,7 @@ class ProfileDialog : public SceneComponent {
     Q_PROPERTY(QQuickItem* appleLoginButton MEMBER appleLoginButton REQUIRED)
 
 public:
-    /// The stored preferences stay.
+    /// The stored preferences stay. A guest is asked first, for nothing can sign in to a guest account again.
     Q_INVOKABLE static void OnLogoutClick();
 
     QQuickItem* dialogTitleText = nullptr;
