@@ -13,6 +13,8 @@
 #include <atomic>
 #include <map>
 #include <numeric>
+#include <optional>
+#include <set>
 #include <unordered_map>
 
 #ifdef Q_OS_LINUX
@@ -90,6 +92,10 @@ namespace {
 
 QMutex readingAhead;
 QHash<QString, QFuture<QImage>> readAhead;
+PrerenderedArt::Reader reader;
+
+/// Tells the memory of the larger pictures that this one is about to be read.
+void ExpectPicture(const QString& id);
 
 QString AheadKey(const QString& id, QSize requestedSize) {
     return QString("%1 %2x%3").arg(id).arg(requestedSize.width()).arg(requestedSize.height());
@@ -104,10 +110,25 @@ void PrerenderedArt::ReadAhead(Wanted wanted) {
         return qint64(picture.second.width()) * picture.second.height();
     });
     const QMutexLocker lock(&readingAhead);
-    for (const auto& [id, requestedSize] : wanted) {
-        QFuture<QImage>& future = readAhead[AheadKey(id, requestedSize)];
-        if (!future.isValid()) future = QtConcurrent::run([id, requestedSize] { return Produce(id, requestedSize); });
+    Wanted starting;
+    for (const auto& picture : wanted) {
+        const QString key = AheadKey(picture.first, picture.second);
+        if (readAhead.contains(key)) continue;
+        readAhead.insert(key, {});
+        starting.append(picture);
+        // Each is expected before any is read, so that one read first, which fits none of the memory let go of,
+        // does not give back what one read after it would have taken up.
+        ExpectPicture(picture.first);
     }
+    for (const auto& [id, requestedSize] : starting) {
+        const auto read = [id, requestedSize] { return Produce(id, requestedSize); };
+        readAhead[AheadKey(id, requestedSize)] = reader ? reader(read) : QtConcurrent::run(read);
+    }
+}
+
+void PrerenderedArt::ReadAheadWith(Reader with) {
+    const QMutexLocker lock(&readingAhead);
+    reader = std::move(with);
 }
 
 void PrerenderedArt::ForgetReadAhead(const Wanted& kept) {
@@ -187,8 +208,9 @@ public:
     /// Smaller pictures come from the heap.
     static constexpr qsizetype Smallest = 1 << 20;
 
+    /// Never destroyed: what the read-ahead holds at exit is let go of after the program's other statics are gone.
     static PictureMemory& Instance() {
-        static PictureMemory memory;
+        static PictureMemory& memory = *new PictureMemory;
         return memory;
     }
 
@@ -197,15 +219,17 @@ public:
         const auto size = RoundedUp(bytes);
         {
             const QMutexLocker lock(&_lock);
-            // One a little larger serves as well, as long as it wastes little.
-            if (const auto found = _spare.lower_bound(size); found != _spare.end() && found->first <= size + size / 8) {
+            if (const auto expected = _expected.find(size); expected != _expected.end()) _expected.erase(expected);
+            if (const auto found = _spare.lower_bound(size); found != _spare.end() && Fits(size, found->first)) {
                 uchar* pixels = found->second;
+                // Its own size, which is what is unmapped in the end.
+                _taken[pixels] = found->first;
                 _spare.erase(found);
-                _taken[pixels] = size;
                 return {pixels, Give};
             }
         }
-        // What does not fit this one is given back first, so that it and the new one are not held at once.
+        // What does not fit this one is given back first, so that it and the new one are not held at once; but not
+        // what fits one that is still to be read.
         LetGo(size);
         void* pixels = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (pixels == MAP_FAILED) return {nullptr, nullptr};
@@ -214,14 +238,46 @@ public:
         return {static_cast<uchar*>(pixels), Give};
     }
 
-    /// Gives back up to this many bytes of what is spare, or all of it.
+    /// Has what is spare and would fit a picture of this many bytes kept until it is read, or until ForgetExpected.
+    void Expect(qsizetype bytes) {
+        if (bytes < Smallest) return;
+        const QMutexLocker lock(&_lock);
+        _expected.insert(RoundedUp(bytes));
+    }
+
+    /// Once the pictures expected have been read, or will not be.
+    void ForgetExpected() {
+        const QMutexLocker lock(&_lock);
+        _expected.clear();
+    }
+
+    /// Gives back, the largest first, up to this many bytes of what is spare and fits none of what is expected, or all
+    /// of that.
     void LetGo(qsizetype bytes = std::numeric_limits<qsizetype>::max()) {
         std::vector<std::pair<qsizetype, uchar*>> going;
         {
             const QMutexLocker lock(&_lock);
-            for (qsizetype freed = 0; freed < bytes && !_spare.empty(); freed += going.back().first) {
-                going.emplace_back(*std::prev(_spare.end()));
-                _spare.erase(std::prev(_spare.end()));
+            // Each expected picture keeps the block that it would take: the smallest that fits it.
+            std::multiset<qsizetype> kept;
+            for (const qsizetype picture : _expected) {
+                for (auto block = _spare.lower_bound(picture); block != _spare.end() && Fits(picture, block->first);
+                     ++block) {
+                    if (kept.count(block->first) < _spare.count(block->first)) {
+                        kept.insert(block->first);
+                        break;
+                    }
+                }
+            }
+            qsizetype freed = 0;
+            for (auto block = _spare.end(); freed < bytes && block != _spare.begin();) {
+                --block;
+                if (const auto keep = kept.find(block->first); keep != kept.end()) {
+                    kept.erase(keep);
+                    continue;
+                }
+                freed += block->first;
+                going.emplace_back(*block);
+                block = _spare.erase(block);
             }
         }
         for (const auto& [size, pixels] : going) munmap(pixels, size_t(size));
@@ -234,12 +290,7 @@ public:
         return bytes;
     }
 
-private:
-    static qsizetype RoundedUp(qsizetype bytes) {
-        const auto page = qsizetype(sysconf(_SC_PAGESIZE));
-        return (bytes + page - 1) / page * page;
-    }
-
+    /// Gives back pixels that Take gave, in the end.
     static void Give(void* pixels) {
         PictureMemory& memory = Instance();
         const QMutexLocker lock(&memory._lock);
@@ -249,29 +300,73 @@ private:
         memory._taken.erase(taken);
     }
 
+private:
+    static qsizetype RoundedUp(qsizetype bytes) {
+        const auto page = qsizetype(sysconf(_SC_PAGESIZE));
+        return (bytes + page - 1) / page * page;
+    }
+
+    /// A block a little larger serves as well, as long as it wastes little.
+    static bool Fits(qsizetype picture, qsizetype block) { return block >= picture && block <= picture + picture / 8; }
+
     QMutex _lock;
     /// By size.
     std::multimap<qsizetype, uchar*> _spare;
     std::unordered_map<uchar*, qsizetype> _taken;
+    /// The sizes of the pictures that are about to be read, in whole pages.
+    std::multiset<qsizetype> _expected;
 };
 #endif
 
-/// An image of this size and format, whose pixels are not yet set.
+/// An image of this size and format, whose pixels are not yet set. The size is one that Unpack has checked.
 QImage NewPicture(QSize size, QImage::Format format) {
 #ifdef Q_OS_LINUX
-    const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const qsizetype bytes = bytesPerLine * size.height();
     if (bytes >= PictureMemory::Smallest) {
         const auto [pixels, cleanup] = PictureMemory::Instance().Take(bytes);
-        if (pixels) return QImage(pixels, size.width(), size.height(), size.width() * 4, format, cleanup, pixels);
+        if (pixels) {
+            QImage image(pixels, size.width(), size.height(), bytesPerLine, format, cleanup, pixels);
+            // Qt calls the cleanup only of an image that it made.
+            if (image.isNull()) cleanup(pixels);
+            return image;
+        }
     }
 #endif
     return QImage(size, format);
+}
+
+/// The header of a drawing's file, if its sizes are those of a drawing.
+std::optional<PrerenderedArt::Header> HeaderOf(const uchar* bytes, qsizetype size) {
+    PrerenderedArt::Header header;
+    if (size < qsizetype(sizeof header)) return {};
+    memcpy(&header, bytes, sizeof header);
+    if (header.width <= 0 || header.height <= 0 || header.width > PrerenderedArt::LargestSide ||
+        header.height > PrerenderedArt::LargestSide ||
+        qint64(header.width) * header.height * 4 > PrerenderedArt::LargestBytes) {
+        return {};
+    }
+    return header;
+}
+
+void ExpectPicture(const QString& id) {
+#ifdef Q_OS_LINUX
+    const QString scaling = id.section('/', -1);
+    const QResource packed(":/" + PrerenderedArt::Folder +
+                           (scaling == "fit" || scaling == "stretch" ? id.section('/', 0, -2) : id));
+    if (!packed.isValid() || packed.compressionAlgorithm() != QResource::NoCompression) return;
+    if (const auto header = HeaderOf(packed.data(), packed.size()))
+        PictureMemory::Instance().Expect(qsizetype(header->width) * header->height * 4);
+#else
+    Q_UNUSED(id);
+#endif
 }
 
 }  // namespace
 
 void PrerenderedArt::LetGoOfSpareMemory() {
 #ifdef Q_OS_LINUX
+    PictureMemory::Instance().ForgetExpected();
     if (PictureMemory::Instance().Spare())
         QThreadPool::globalInstance()->start([] { PictureMemory::Instance().LetGo(); });
 #endif
@@ -295,10 +390,9 @@ QImage PrerenderedArt::Read(const QString& id) {
 }
 
 QImage PrerenderedArt::Unpack(const uchar* bytes, qsizetype size) {
-    Header header;
-    if (size < qsizetype(sizeof header)) return {};
-    memcpy(&header, bytes, sizeof header);
-    if (header.width <= 0 || header.height <= 0) return {};
+    const std::optional<Header> read = HeaderOf(bytes, size);
+    if (!read) return {};
+    const Header& header = *read;
     const std::vector<Band> bands = Bands({header.width, header.height});
     if (header.bands != qint32(bands.size()) ||
         size < qsizetype(sizeof header) + qsizetype(sizeof(qint32)) * header.bands) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QFuture>
 #include <QQuickImageProvider>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 /// Pictures that the build drew ahead of time, as image://prerendered/art/PATH/SIZE. Each holds exactly the pixels that
@@ -21,6 +23,10 @@ public:
         qint32 opaque = 0;
         qint32 bands = 0;
     };
+    /// The largest side and the most bytes of pixels that a drawing may have: the phones' largest art is a few thousand
+    /// pixels a side and some tens of megabytes, and a header beyond these is not of a drawing.
+    static constexpr int LargestSide = 1 << 14;
+    static constexpr qint64 LargestBytes = qint64(1) << 28;
     /// About how many bytes of pixels a band holds, in a drawing that has several.
     static constexpr qint64 BandBytes = 1 << 20;
     /// A smaller drawing is one band: it unpacks in a millisecond or so, and bands pack it a little less tightly.
@@ -79,6 +85,11 @@ public:
     using Wanted = QList<std::pair<QString, QSize>>;
     /// Starts reading pictures on worker threads, each an id and the size asked for; requestImage then takes them.
     static void ReadAhead(Wanted wanted);
+    /// Runs a read that ReadAhead starts, and gives its picture once it is read.
+    using Reader = std::function<QFuture<QImage>(std::function<QImage()> read)>;
+    /// Has ReadAhead run its reads with this from now on, where a test wants them in an order of its own; an empty one
+    /// runs them on the pool's threads again.
+    static void ReadAheadWith(Reader reader);
     /// Lets go of what was read ahead and not taken, but for these.
     static void ForgetReadAhead(const Wanted& kept = {});
     /// Gives back to the system, on a worker thread, the memory of the larger pictures let go of since it was last

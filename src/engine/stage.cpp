@@ -126,6 +126,8 @@ void Stage::Frame(double seconds) {
         _quitting = true;
         // A reply on its way must not reach a scene whose services have closed.
         DestroyImmediate(_scene);
+        // Nothing takes what was read ahead from now on, and held to the end, it would outlast the memory it is in.
+        PrerenderedArt::ForgetReadAhead();
         Q_EMIT quit();
     } else if (_nextPosition >= 0) {
         ChangeScene();

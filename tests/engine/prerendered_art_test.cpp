@@ -1,8 +1,13 @@
 #include <private/qquickimagebase_p_p.h>
 #include <private/qquickpixmapcache_p.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+#include <zstd.h>
 #include <QDirIterator>
+#include <QFile>
 #include <QImageReader>
+#include <QPromise>
 #include <QResource>
 #include <QThreadPool>
 #include <optional>
@@ -53,6 +58,60 @@ QImage Drawn(const QString& svg, QSize asked) {
 QImage Read(const QUrl& prerendered) {
     PrerenderedArt provider;
     return provider.requestImage(prerendered.path().mid(1), nullptr, {});
+}
+
+/// A drawing's file of this size, of one colour.
+QByteArray Packed(QSize size) {
+    const std::vector<PrerenderedArt::Band> bands = PrerenderedArt::Bands(size);
+    const PrerenderedArt::Header header{size.width(), size.height(), 1, qint32(bands.size())};
+    QByteArray frames;
+    std::vector<qint32> ends;
+    for (const PrerenderedArt::Band& band : bands) {
+        const QByteArray rows(qsizetype(band.rows) * size.width() * 4, '\x7f');
+        QByteArray frame(qsizetype(ZSTD_compressBound(rows.size())), 0);
+        frame.resize(qsizetype(ZSTD_compress(frame.data(), frame.size(), rows.constData(), rows.size(), 1)));
+        frames += frame;
+        ends.push_back(qint32(frames.size()));
+    }
+    QByteArray file(reinterpret_cast<const char*>(&header), sizeof header);
+    file.append(reinterpret_cast<const char*>(ends.data()), qsizetype(sizeof(qint32) * ends.size()));
+    return file + frames;
+}
+
+QImage Unpacked(const QByteArray& file) {
+    return PrerenderedArt::Unpack(reinterpret_cast<const uchar*>(file.constData()), file.size());
+}
+
+/// The bytes of a picture's pixels, in the whole pages that they are mapped in.
+qsizetype InPages(QSize size) {
+    const qsizetype page = sysconf(_SC_PAGESIZE);
+    return (qsizetype(size.width()) * size.height() * 4 + page - 1) / page * page;
+}
+
+/// Gives back what the memory of the larger pictures keeps, as the steps after a scene change do.
+void GiveBackSpareMemory() {
+    PrerenderedArt::LetGoOfSpareMemory();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+/// How many of the pages from here on are mapped.
+int MappedPages(const uchar* from, qsizetype bytes) {
+    const qsizetype page = sysconf(_SC_PAGESIZE);
+    int mapped = 0;
+    unsigned char resident;
+    for (qsizetype at = 0; at < bytes; at += page)
+        mapped += mincore(const_cast<uchar*>(from) + at, page, &resident) == 0;
+    return mapped;
+}
+
+/// The bytes of the program's address space.
+qint64 AddressSpace() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:")) return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -159,6 +218,32 @@ TEST_F(Prerendered, BytesThatAreNotAWholeDrawingGiveNoPicture) {
     for (const auto& [what, bytes] : cases) {
         EXPECT_TRUE(PrerenderedArt::Unpack(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).isNull())
             << what;
+    }
+}
+
+// A header of sizes that no drawing has maps nothing for them, and gives no picture: one row too wide for an image, or
+// a count of bytes that overflows, would leave its memory mapped for good.
+TEST_F(Prerendered, AHeaderOfSizesThatNoDrawingHasGivesNoPictureAndHoldsNoMemory) {
+    GiveBackSpareMemory();
+    const struct {
+        const char* what;
+        qint32 width, height, bands;
+    } cases[] = {
+        {"a row wider than an image may be", 1 << 26, 1, 1},
+        {"a row whose bytes overflow 32 bits", 1 << 29, 1, 1},
+        {"16 GiB of pixels", 1 << 16, 1 << 16, 1 << 14},
+        {"pixels whose bytes overflow 64 bits", INT_MAX, INT_MAX, 1},
+    };
+    for (const auto& [what, width, height, bands] : cases) {
+        const PrerenderedArt::Header header{width, height, 1, bands};
+        QByteArray file(reinterpret_cast<const char*>(&header), sizeof header);
+        // Every band ends where it begins.
+        file.append(QByteArray(qsizetype(sizeof(qint32)) * bands, 0));
+        const qint64 before = AddressSpace();
+        ASSERT_GT(before, 0);
+        EXPECT_TRUE(Unpacked(file).isNull()) << what;
+        EXPECT_LT(AddressSpace() - before, 64 << 20) << what;
+        EXPECT_EQ(PrerenderedArt::SpareMemory(), 0) << what;
     }
 }
 
@@ -426,4 +511,108 @@ TEST_F(Prerendered, TheMemoryOfAPictureLetGoOfServesTheNextOfItsSizeAndWhatNoneT
     // It is given back on a worker thread.
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(PrerenderedArt::SpareMemory(), 0);
+}
+
+// A block reused for a picture a little smaller is given back whole, and not only as much of it as that picture needed.
+TEST_F(Prerendered, MemoryReusedForASmallerPictureIsGivenBackWhole) {
+    GiveBackSpareMemory();
+    const uchar* pixels;
+    {
+        const QImage first = Unpacked(Packed({1024, 300}));
+        ASSERT_FALSE(first.isNull());
+        pixels = first.constBits();
+    }
+    {
+        const QImage next = Unpacked(Packed({1024, 280}));
+        ASSERT_FALSE(next.isNull());
+        ASSERT_EQ(next.constBits(), pixels);
+        EXPECT_EQ(next.pixel(1023, 279), qRgb(0x7f, 0x7f, 0x7f));
+    }
+    EXPECT_EQ(PrerenderedArt::SpareMemory(), InPages({1024, 300}));
+    GiveBackSpareMemory();
+    EXPECT_EQ(PrerenderedArt::SpareMemory(), 0);
+    EXPECT_EQ(MappedPages(pixels, InPages({1024, 300})), 0);
+}
+
+// The new scene's pictures are read on several threads, in no fixed order: whichever comes first, each takes the memory
+// of the old scene's that fits it, and one that fits none gives back none that one still to come fits.
+TEST_F(Prerendered, AScenesPicturesReadInAnyOrderEachTakeTheMemoryLetGoOfThatFitsThem) {
+    struct Picture {
+        QString id;
+        QSize size;
+    };
+    const Picture lobby{"art/lobby/backdrop/1080x2400", {1080, 2400}};
+    const Picture night{"art/signin/night/1120x1600", {1120, 1600}};
+    // The first two fit the memory of the old scene's two, and the third fits neither.
+    const Picture scene[] = {
+        {"art/common/backdrop/1080x2400", {1080, 2400}}, night, {"art/signin/night/700x1000", {700, 1000}}};
+    struct Pending {
+        std::function<QImage()> read;
+        std::shared_ptr<QPromise<QImage>> promise;
+    };
+    std::vector<Pending> pending;
+    PrerenderedArt::ReadAheadWith([&pending](std::function<QImage()> read) {
+        pending.push_back({std::move(read), std::make_shared<QPromise<QImage>>()});
+        return pending.back().promise->future();
+    });
+    const auto restore = qScopeGuard([] {
+        PrerenderedArt::ReadAheadWith({});
+        PrerenderedArt::ForgetReadAhead();
+    });
+
+    std::vector<int> order = {0, 1, 2};
+    do {
+        const QString named = QString("read in the order %1, %2, %3").arg(order[0]).arg(order[1]).arg(order[2]);
+        // The pictures of the order before, which the promises hold as well.
+        pending.clear();
+        GiveBackSpareMemory();
+        const uchar *lobbyPixels, *nightPixels;
+        {
+            const QImage lobbyRead = Read(QUrl("image://prerendered/" + lobby.id));
+            const QImage nightRead = Read(QUrl("image://prerendered/" + night.id));
+            ASSERT_FALSE(lobbyRead.isNull() || nightRead.isNull());
+            lobbyPixels = lobbyRead.constBits();
+            nightPixels = nightRead.constBits();
+        }
+        ASSERT_EQ(PrerenderedArt::SpareMemory(), InPages(lobby.size) + InPages(night.size));
+
+        PrerenderedArt::Wanted wanted;
+        for (const Picture& picture : scene) wanted.append({picture.id, picture.size});
+        PrerenderedArt::ReadAhead(wanted);
+        // The largest first, as they are given.
+        ASSERT_EQ(pending.size(), std::size(scene));
+        std::set<int> read;
+        for (const int index : order) {
+            pending[index].promise->start();
+            pending[index].promise->addResult(pending[index].read());
+            pending[index].promise->finish();
+            read.insert(index);
+            // What the pictures still to come fit is still there.
+            EXPECT_EQ(PrerenderedArt::SpareMemory(),
+                      (read.contains(0) ? 0 : InPages(lobby.size)) + (read.contains(1) ? 0 : InPages(night.size)))
+                << qPrintable(named) << ", after " << index;
+        }
+        PrerenderedArt provider;
+        std::vector<QImage> taken;
+        for (const Picture& picture : scene) taken.push_back(provider.requestImage(picture.id, nullptr, picture.size));
+        for (const QImage& image : taken) EXPECT_FALSE(image.isNull()) << qPrintable(named);
+        EXPECT_EQ(taken[0].constBits(), lobbyPixels) << qPrintable(named);
+        EXPECT_EQ(taken[1].constBits(), nightPixels) << qPrintable(named);
+    } while (std::ranges::next_permutation(order).found);
+    pending.clear();
+    GiveBackSpareMemory();
+}
+
+// Once the game has quit, what was read ahead and never taken is let go of, rather than held until the program's
+// statics are destroyed, the memory that it came from among them.
+TEST_F(Prerendered, WhatWasReadAheadAndNeverTakenIsLetGoOfWhenTheGameQuits) {
+    StartWith("Item {}");
+    GiveBackSpareMemory();
+    PrerenderedArt::ReadAhead({{"art/common/backdrop/1080x2400", {1080, 2400}}});
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_EQ(PrerenderedArt::SpareMemory(), 0);
+    Stage::Instance().Quit();
+    Frame();
+    EXPECT_EQ(PrerenderedArt::SpareMemory(), InPages({1080, 2400}));
+    GiveBackSpareMemory();
 }
