@@ -55,6 +55,8 @@ protected:
         person.line->SendExtension(code.isEmpty() ? "req::join::rummy" : "req::join::rummy::private",
                                    {{"points", kPointValue}, {"private_code", code}});
         Settle();
+        // As the game's own table does once it shows a seat.
+        if (person.line->LastJoinedRoom()->isGame) Send(person, "chips");
     }
 
     Person& Sit(const QString& code = {}) {

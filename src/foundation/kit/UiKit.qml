@@ -5,7 +5,7 @@ import Zerinth.Foundation
 Item {
     anchors.fill: parent
 
-    Loading { panel: overlay; messageText: overlayText }
+    Loading { id: loading; panel: overlay; messageText: overlayText }
     // The alerts are made when one is first shown.
     AlertDialog {
         id: alert
@@ -31,7 +31,7 @@ Item {
         visible: false
         color: Theme.scrim
 
-        BackHandler {}
+        BackHandler { onPressed: loading.Back() }
         Blocker {}
         RoundedRect {
             anchors.centerIn: parent

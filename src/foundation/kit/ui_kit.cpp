@@ -6,14 +6,27 @@
 #include "engine/widgets.h"
 #include "foundation/profile/game_constants.h"
 
-void Loading::Show(const QString& message) {
+void Loading::Show(const QString& message) { Show(message, nullptr, nullptr); }
+
+void Loading::Show(const QString& message, QObject* owner, std::function<void()> back) {
     if (!Instance) return;
     Instance->panel->setVisible(true);
     SetText(Instance->messageText, message);
+    Instance->_backOwner = owner;
+    Instance->_back = std::move(back);
 }
 
 void Loading::Hide() {
-    if (Instance) Instance->panel->setVisible(false);
+    if (!Instance) return;
+    Instance->panel->setVisible(false);
+    Instance->_back = nullptr;
+}
+
+void Loading::Back() {
+    const std::function<void()> back = std::exchange(_back, nullptr);
+    if (!back || !_backOwner) return;
+    panel->setVisible(false);
+    back();
 }
 
 void Toast::ShowError(const QString& message) {

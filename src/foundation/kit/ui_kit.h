@@ -20,7 +20,13 @@ class Loading : public SceneComponent {
 
 public:
     static void Show(const QString& message);
+    /// Also lets the back key give up what the overlay waits for: it hides the overlay and calls back, unless the
+    /// owner has ended. Another Show or Hide forgets the call.
+    static void Show(const QString& message, QObject* owner, std::function<void()> back);
     static void Hide();
+
+    /// The overlay's back key.
+    Q_INVOKABLE void Back();
 
     static inline QPointer<Loading> Instance;
     QQuickItem* panel = nullptr;
@@ -28,6 +34,10 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+
+private:
+    QPointer<QObject> _backOwner;
+    std::function<void()> _back;
 };
 
 /// A message bar that hides itself.
