@@ -9,6 +9,7 @@ namespace {
 
 constexpr double HouseDelaySeconds = 3;
 constexpr auto Away = "The game began while your connection was down, and you paid nothing for it.";
+constexpr auto NotArrived = "The game began before you reached the table, and you paid nothing for it.";
 
 /// Longer than a private code, so that nobody takes it for one.
 QString NewTableNumber() { return QString::number(QRandomGenerator::global()->bounded(10'000'000, 100'000'000)); }
@@ -39,6 +40,9 @@ Table::Table(Tables& tables, TableTerms terms, SeatingRules rules)
     _room.SetVariables({{"gameState", "Stop"}, {"time", 0}, {"boot", _terms.fee}});
     _room.onLeft = [this](User& user) { Vacate(user); };
     _room.keepsAbsentUser = [this](User&) { return _phase == Phase::Playing; };
+    _room.onHeardFrom = [this](User& user) { TakeUp(user); };
+    // The Rummy table asks for the chips as it takes up its seat.
+    Handle("control.chips", [this](Seat& seat, const SFSObject&) { SendChips(seat); });
 }
 
 Seat* Table::SeatOf(const User& user) {
@@ -163,7 +167,8 @@ void Table::EndPlay(Phase next) {
 
 void Table::Sit(User& user, const Account& account) {
     const int slot = *std::ranges::find_if(_rules.slotOrder, [this](int slot) { return !_seats.contains(slot); });
-    const Seat& seat = _seats.emplace(slot, Seat{slot, user, account.id, account.isHouse}).first->second;
+    Seat& seat = _seats.emplace(slot, Seat{slot, user, account.id, account.isHouse}).first->second;
+    seat.isTakenUp = account.isHouse;
     _room.Join(user);
 
     // The others learn of a player from a change of variables, so these follow the join.
@@ -174,6 +179,21 @@ void Table::Sit(User& user, const Account& account) {
 
     Review();
     if (_phase == Phase::Waiting) user.Send("notification", Notification("Stop", 0));
+}
+
+void Table::TakeUp(User& user) {
+    Seat* seat = SeatOf(user);
+    if (!seat || seat->isTakenUp) return;
+    seat->isTakenUp = true;
+    Review();
+}
+
+void Table::SendChips(Seat& seat) {
+    const auto account = GetStore().accounts.Find(seat.account);
+    if (!account) return;
+    // The Rummy table reads a double, the Ludo table an int.
+    const bool atRummy = _terms.game == Game::Rummy;
+    seat.user.Send("chips", {{"chips", atRummy ? SFSValue(double(account->Chips())) : SFSValue(account->Chips())}});
 }
 
 void Table::Vacate(User& user) {
@@ -194,7 +214,7 @@ void Table::RefreshChips() {
 std::vector<Seat*> Table::Players() {
     std::vector<Seat*> players;
     for (auto& [slot, seat] : _seats) {
-        if (!seat.sitsOut) players.push_back(&seat);
+        if (!seat.sitsOut && seat.isTakenUp) players.push_back(&seat);
     }
     // The house never plays by itself.
     if (std::ranges::all_of(players, &Seat::isHouse)) players.clear();
@@ -247,7 +267,10 @@ void Table::Start() {
         Seat* seat = SeatOf(*user);
         if (!seat || seat->sitsOut) continue;
         // Nobody pays for a game that they cannot see begin, such as one whose join they never heard the answer to.
-        if (!seat->isHouse && !user->IsConnected()) {
+        if (!seat->isTakenUp) {
+            // One who arrives while the others play waits for the next game, where the game allows it.
+            if (!_rules.seatsDuringPlay) Dismiss(*seat, NotArrived);
+        } else if (!seat->isHouse && !user->IsConnected()) {
             Dismiss(*seat, Away);
         } else if (!_tables.CanAfford(seat->account, _terms)) {
             Dismiss(*seat, Tables::TooPoor);

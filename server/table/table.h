@@ -44,6 +44,9 @@ struct Seat {
     bool isHouse;
     /// Keeps the seat but is not counted or dealt in. Change it with Table::SitOut.
     bool sitsOut = false;
+    /// Its client has shown the table, as the first thing that it sends to the room tells. Until then the seat is
+    /// not counted or dealt in either, and pays nothing: a client that gave up waiting for the join leaves it.
+    bool isTakenUp = false;
 };
 
 /// What the games share: a room, its seats, house players, the count-down and the pot. A table waits ("Stop"), counts
@@ -118,7 +121,9 @@ private:
     friend class Tables;
 
     void Sit(User& user, const Account& account);
+    void TakeUp(User& user);
     void Vacate(User& user);
+    void SendChips(Seat& seat);
 
     std::vector<Seat*> Players();
     void Review();

@@ -276,6 +276,7 @@ void Zone::RunCommand(User& user, const SFSObject& parameters) {
     if (!room && roomId != NoRoom) return;
     if (authorize && !authorize(user, room, command, arguments)) return;
 
+    if (room && room->onHeardFrom) room->onHeardFrom(user);
     const auto& handlers = room ? room->_handlers : _handlers;
     const auto found = handlers.find(command);
     if (found == handlers.end()) return user.Deliver(Refusal(Action::Extension, RefusedCode, {"Unknown command"}));
@@ -292,8 +293,14 @@ void Zone::SetOwnVariables(User& user, const SFSObject& parameters) {
         const auto rule = _allowedVariables.find(variable.name);
         return rule != _allowedVariables.end() && !variable.isPrivate && rule->second(user, variable.value);
     };
-    if (std::ranges::all_of(variables, isAllowed)) return user.SetVariables(variables);
-    user.Deliver(Refusal(Action::UserVariables, RefusedCode, {"That variable cannot be set"}));
+    if (std::ranges::all_of(variables, isAllowed)) {
+        user.SetVariables(variables);
+    } else {
+        user.Deliver(Refusal(Action::UserVariables, RefusedCode, {"That variable cannot be set"}));
+    }
+    for (Room* room : std::vector(user.Rooms())) {
+        if (room->onHeardFrom) room->onHeardFrom(user);
+    }
 }
 
 void Zone::SetRoomVariables(User& user, const SFSObject& parameters) {

@@ -80,6 +80,8 @@ public:
     std::function<void(User&)> onLeft;
     /// A member's session has ended. True keeps the user in the room, away, until Join or Leave.
     std::function<bool(User&)> keepsAbsentUser;
+    /// A member has sent a command to the room, or set its own variables: its client has heard of the join.
+    std::function<void(User&)> onHeardFrom;
 
     int Id() const { return _id; }
     const RoomSettings& Settings() const { return _settings; }

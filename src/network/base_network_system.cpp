@@ -82,13 +82,13 @@ void BaseNetworkSystem::OnRoomJoin(const SFSRoom& room) {
     Log::Info("Room Join Successfully ");
     if (room.name == LobbyRoomName) return Log::Info(LobbyRoomName);
     // The answer to a request that an earlier table gave up on.
-    if (TableJoins::TakeAnswer()) return TableJoins::LeaveTables(*_sfs);
+    if (TableJoins::TakeJoin(room)) return TableJoins::LeaveTables(*_sfs);
     RoomJoining(room);
 }
 
 void BaseNetworkSystem::OnRoomJoinError(int errorCode, const QString& errorMessage) {
     // The refusal of a request that an earlier table gave up on tells this one nothing.
-    if (TableJoins::TakeAnswer() && errorCode != SignInAgain) return;
+    if (TableJoins::TakeRefusal() && errorCode != SignInAgain) return;
     const QString message = "Room Join Error: " + errorMessage;
     Log::Info(message);
     if (errorCode == SignInAgain) {

@@ -4,6 +4,8 @@
 
 #include "engine/frame_clock.h"
 #include "foundation/kit/ui_kit.h"
+#include "network/network_entity_service.h"
+#include "network/table_joins.h"
 #include "state/game_data.h"
 
 template <typename GameContext>
@@ -13,10 +15,14 @@ TableNetworkSystem<GameContext>::TableNetworkSystem(Contexts& contexts)
 template <typename GameContext>
 void TableNetworkSystem<GameContext>::BeginJoin(int stake) {
     if (GameData::Reconnect || !_sfs) return;
-    Loading::Show(GameData::PrivateRoom ? "Joining private room.." : "Joining public room..");
+    // Back leaves for the lobby, and the scene's end gives the request up.
+    Loading::Show(GameData::PrivateRoom ? "Joining private room.." : "Joining public room..", &_lifetime,
+                  [this] { LeaveTable(_contexts, "Dashboard"); });
     _context.CreateEntity()->AddBootAmountSelected(static_cast<float>(stake));
     FrameClock::After(&_lifetime, JoinAnswerSeconds, [this] {
         if (_sfs && TableRoom()) return;
+        // A seat that comes after this would be one that the player was told had not answered.
+        TableJoins::GiveUp();
         Loading::Hide();
         Toast::ShowError("No table answered. Please try again.");
     });

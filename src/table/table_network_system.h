@@ -11,8 +11,8 @@ protected:
     explicit TableNetworkSystem(Contexts& contexts);
 
     /// For the end of `Initialize`: unless rejoining, shows the overlay and makes the `BootAmountSelected` entity that
-    /// starts the join request. Should no table answer in time, the overlay gives way to a message; a late answer
-    /// still seats the player while the table is open, and is left once it has closed.
+    /// starts the join request. Should no table answer in time, the overlay gives way to a message and the request is
+    /// given up, so that a late answer is left as it arrives.
     void BeginJoin(int stake);
 
     static constexpr double JoinAnswerSeconds = 20;

@@ -204,7 +204,12 @@ TEST_F(LudoOnline, AJoinAnsweredAfterThePlayerGaveUpOnItIsLeftAtOnceAndCostsNoth
     const std::pair<const char*, std::function<void()>> roads[] = {
         {"the lobby", [] {}},
         {"a game against the computer", [this] { LobbyRoads::PlayLudoWithRobots(*this); }},
-        {"the next table", [this] { LobbyRoads::PlayLudoOnline(*this, 10, 2); }},
+        {"the next table",
+         [this] {
+             // Its own answer comes after the one given up on, but before the player would be told it had not.
+             server->zone.SetCommandDelay("req::join::ludo", 15);
+             LobbyRoads::PlayLudoOnline(*this, 10, 2);
+         }},
     };
     for (const auto& [where, road] : roads) {
         SCOPED_TRACE(where);
@@ -219,7 +224,6 @@ TEST_F(LudoOnline, AJoinAnsweredAfterThePlayerGaveUpOnItIsLeftAtOnceAndCostsNoth
         if (GameData::Offline) Load("Dashboard");
     }
 
-    // The next table's own answer is as late, and still seats the player.
     WaitForMyRoll();
     EXPECT_EQ(OwnAccount().wallets.Total(), 990);
     EXPECT_EQ(GameServerClient()->LastJoinedRoom()->name, server->tables.TableOf(OwnUser())->GetRoom().Settings().name);

@@ -1,6 +1,7 @@
 #include "foundation/kit/ui_kit.h"
 #include "network/command_systems.h"
 #include "network/network_entity_service.h"
+#include "network/table_joins.h"
 #include "state/base_entity_controller.h"
 #include "state/common_systems.h"
 #include "support/driver.h"
@@ -212,6 +213,21 @@ TEST_F(Table, BeingPutOutForATimeOutAlertsAndReturnsToTheLobby) {
     EXPECT_EQ(GameServerClient()->MySelf()->variables.Size(), 0);
     Tap("alert > OK");
     WaitForScene("Dashboard");
+}
+
+TEST_F(Table, ARoomThatAnswersNoRequestTakesNoOtherRequestsAnswer) {
+    Open();
+    server->zone.SetCommandDelay("req::join::ludo", 5);
+    TableJoins::Ask(*GameServerClient(), "req::join::ludo", {{"boot_amount", 10}, {"max_players", 2}});
+    // As when the table tells the player that no table answered.
+    TableJoins::GiveUp();
+    Wait(1);
+    // Meanwhile the server seats the player somewhere by itself.
+    room->Join(*me);
+    Wait(0.2);
+    EXPECT_THAT(Players(), ElementsAre("bob", "me"));
+    Wait(5);
+    EXPECT_EQ(server->tables.TableOf(*me), nullptr) << "the seat given up on is left as it arrives";
 }
 
 TEST_F(Table, ARefusalTakesTheOverlayDown) {

@@ -41,6 +41,11 @@ protected:
         player.client->responses.clear();
         player.client->SendExtension(command, parameters);
         Settle();
+        // As the game's own table does once it shows a seat.
+        if (command.startsWith("req::join") && player.IsAtTable()) {
+            player.client->SetUserVariables({{"characterName", "Boy"}});
+            Settle();
+        }
     }
 
     Player Joined(int fee, int seats) {
@@ -226,6 +231,40 @@ TEST_F(LudoTableTest, AGameBeginsWithoutAPlayerWhoseLineIsDownAndTakesNothingFro
     EXPECT_EQ(server.store.pots.TallyOf(ann.account, Game::Ludo).played, 0);
     ASSERT_THAT(ann.client->Responses("error"), testing::SizeIs(1));
     EXPECT_TRUE(ann.LastError().contains("paid nothing")) << ann.LastError().toStdString();
+}
+
+// A client that gave up waiting for its seat leaves it as it arrives, which on a slow line is long after.
+TEST_F(LudoTableTest, ASeatCountsOnlyOnceItsClientHasShownItAndCostsNothingBefore) {
+    const auto sitUnseen = [this](const Player& player, const QString& command, const SFSObject& parameters) {
+        player.client->SendExtension(command, parameters);
+        Settle();
+        ASSERT_TRUE(player.IsAtTable());
+    };
+    const Player ann = NewPlayer();
+    sitUnseen(ann, "req::join::ludo", {{"boot_amount", 10}, {"max_players", 2}});
+    Wait(20);
+    EXPECT_EQ(ann.Table().size(), 1u) << "no house player comes for a seat nobody has seen";
+    EXPECT_EQ(ann.OfRoom("gameState"), SFSValue("Stop"));
+    EXPECT_EQ(WalletsOf(ann).Total(), 1000);
+
+    // A game that begins without the seat sends its player away at no cost.
+    const Player owner = NewPlayer(), guest = NewPlayer(), latecomer = NewPlayer();
+    const QString code = server.store.privateTables.Create({Game::Ludo, owner.account, 4, 20});
+    JoinByCode(owner, code);
+    JoinByCode(guest, code);
+    sitUnseen(latecomer, "req::join::private", {{"private_code", code}});
+    Command(owner, "start_private_game");
+    WaitUntil([&] { return owner.Is("turn") || guest.Is("turn"); });
+    EXPECT_FALSE(latecomer.IsAtTable());
+    EXPECT_TRUE(latecomer.LastError().contains("paid nothing")) << latecomer.LastError().toStdString();
+    EXPECT_EQ(WalletsOf(latecomer).Total(), 1000);
+    EXPECT_EQ(WalletsOf(guest).Total(), 980);
+
+    // The first word from the table's own client takes the seat up.
+    ann.client->SetUserVariables({{"characterName", "Tiger"}});
+    Settle();
+    WaitUntil([&] { return WalletsOf(ann).Total() == 990; });
+    EXPECT_EQ(ann.Table().size(), 2u);
 }
 
 TEST_F(LudoTableTest, HintsMovesCapturesAndGrantsExtraTurns) {

@@ -39,6 +39,10 @@ protected:
             client.Login("", "", "Zerinth", {{"token", player.token}});
         });
         client.on.login.Add(&client, [=, &client](const SFSUser&) { client.SendExtension(request, terms); });
+        // As the game's own tables do once they show a seat.
+        client.on.roomJoin.Add(&client, [&client, player](const SFSRoom& room) {
+            if (room.isGame) client.SendExtension("control.chips", {{"token", player.token}}, &room);
+        });
         client.Connect({"127.0.0.1", port, "Zerinth"});
     }
 

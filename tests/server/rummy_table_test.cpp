@@ -55,6 +55,8 @@ protected:
         person.line->SendExtension(code.isEmpty() ? "req::join::rummy" : "req::join::rummy::private",
                                    {{"points", kPointValue}, {"private_code", code}});
         Settle();
+        // As the game's own table does once it shows a seat.
+        if (person.line->LastJoinedRoom()->isGame) Send(person, "chips");
     }
 
     Person& Sit(const QString& code = {}) {
@@ -450,6 +452,22 @@ TEST_F(RummyAtTable, SittingOutSkipsTheNextHandsUntilSittingIn) {
     EXPECT_EQ(cat.Own("winner"), true);
     AwaitState(ann, "Running");
     EXPECT_EQ(ann.Own("isActive"), true);
+}
+
+TEST_F(RummyAtTable, ASeatThatItsClientHasNotShownIsDealtNothingAndPaysNothing) {
+    const Player player = Guest();
+    Person& unseen = people.emplace_back(Person{player, &Connect(player.token), {}});
+    unseen.line->SendExtension("req::join::rummy", {{"points", kPointValue}});
+    Settle();
+    ASSERT_TRUE(unseen.IsSeated());
+    Wait(20);
+    EXPECT_EQ(unseen.State(), "Stop") << "no house player comes for a seat nobody has seen";
+
+    // The others play while it sits unseen.
+    DealToTwo();
+    EXPECT_TRUE(unseen.IsSeated());
+    EXPECT_EQ(unseen.Own("cards").AsString().value_or(""), "");
+    EXPECT_EQ(Gain(unseen), 0);
 }
 
 TEST_F(RummyAtTable, APrivateTableWaitsForFriendsAndHonoursSeatRequests) {

@@ -4,8 +4,17 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <functional>
+#include <map>
 
 #include "protocol/message_socket.h"
+
+/// What carries game traffic on between sockets of a test, such as a slow link, by whom it is kept: each says whether
+/// it has passed on whatever is due.
+inline std::map<const void*, std::function<bool()>>& TrafficRelays() {
+    static std::map<const void*, std::function<bool()>> relays;
+    return relays;
+}
 
 /// True when every game connection of this process has been read to its end, and none is still opening or closing.
 /// A peer that is not ours, such as a test's bare socket, is not waited for.
@@ -28,6 +37,7 @@ inline bool IsGameTrafficSettled(quint16 zonePort) {
             settled &= !socket->property(Paired).toBool() && own.peerPort != zonePort;
         }
     }
+    for (const auto& [owner, isSettled] : TrafficRelays()) settled &= isSettled();
     return settled;
 }
 

@@ -7,11 +7,15 @@
 #include "engine/widgets.h"
 #include "foundation/profile/game_constants.h"
 
-void Loading::Show(const QString& message) {
+void Loading::Show(const QString& message) { Show(message, nullptr, nullptr); }
+
+void Loading::Show(const QString& message, QObject* owner, std::function<void()> back) {
     if (!Instance) return;
     Instance->_leavable = false;
     Instance->panel->setVisible(true);
     SetText(Instance->messageText, message);
+    Instance->_backOwner = owner;
+    Instance->_back = std::move(back);
 }
 
 void Loading::ShowLeavable(const QString& message) {
@@ -20,13 +24,21 @@ void Loading::ShowLeavable(const QString& message) {
 }
 
 void Loading::OnBack() {
-    if (!_leavable) return;
+    if (_leavable) {
+        panel->setVisible(false);
+        BackHandler::PressBack();
+        return;
+    }
+    const std::function<void()> back = std::exchange(_back, nullptr);
+    if (!back || !_backOwner) return;
     panel->setVisible(false);
-    BackHandler::PressBack();
+    back();
 }
 
 void Loading::Hide() {
-    if (Instance) Instance->panel->setVisible(false);
+    if (!Instance) return;
+    Instance->panel->setVisible(false);
+    Instance->_back = nullptr;
 }
 
 void Toast::ShowError(const QString& message) {

@@ -23,6 +23,9 @@ public:
     static void Show(const QString& message);
     /// Blocks the screen for what its leaving gives up: the back key lifts the overlay and goes on to the screen.
     static void ShowLeavable(const QString& message);
+    /// Also lets the back key give up what the overlay waits for: it hides the overlay and calls back, unless the
+    /// owner has ended. Another Show or Hide forgets the call.
+    static void Show(const QString& message, QObject* owner, std::function<void()> back);
     static void Hide();
     /// The back key, while the overlay is shown.
     Q_INVOKABLE void OnBack();
@@ -36,6 +39,8 @@ protected:
 
 private:
     bool _leavable = false;
+    QPointer<QObject> _backOwner;
+    std::function<void()> _back;
 };
 
 /// A message bar that hides itself.

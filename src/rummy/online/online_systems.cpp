@@ -107,7 +107,11 @@ void InitializeNetworkSystem::CreatePlayerEntity(const SFSUser& user) {
     GetEntityWithPlayerId(_context, user.name)->AddPlayerCards(QString());
 }
 
-void InitializeNetworkSystem::RoomJoined() { Loading::Hide(); }
+void InitializeNetworkSystem::RoomJoined() {
+    Loading::Hide();
+    // The first word to the table tells it that the seat is shown; until then it deals the player in to nothing.
+    NetworkEntityService::Singleton().CreateObjectMessageEntity(CommandType::Chips);
+}
 
 void InitializeNetworkSystem::VacateSeat(RummyEntity& player) {
     FreeSeat(player);
