@@ -29,7 +29,8 @@ Request Read(const QHttpServerRequest& source) {
     const QByteArray contentType = source.value("Content-Type");
     Request request{.path = source.url().path(),
                     .query = Form::FromUrlEncoded(source.url().query(QUrl::FullyEncoded).toUtf8()),
-                    .body = source.body()};
+                    .body = source.body(),
+                    .cookies = Form::FromCookies(source.value("Cookie"))};
     if (authorization.startsWith("Bearer ")) request.bearer = authorization.mid(7);
     if (contentType.startsWith("multipart/form-data")) {
         request.form = Form::FromMultipart(request.body, Parameter(contentType, "boundary"));
@@ -62,6 +63,15 @@ Form Form::FromMultipart(const QByteArray& body, const QByteArray& boundary) {
                 form._fields[Parameter(header, "name")] = text.mid(gap + 4, end - gap - 4);
             }
         }
+    }
+    return form;
+}
+
+Form Form::FromCookies(const QByteArray& header) {
+    Form form;
+    for (const QByteArray& pair : header.split(';')) {
+        const qsizetype equals = pair.indexOf('=');
+        if (equals > 0) form._fields[pair.left(equals).trimmed()] = pair.mid(equals + 1).trimmed();
     }
     return form;
 }

@@ -21,6 +21,8 @@ public:
     static Form FromUrlEncoded(const QByteArray& text);
     /// File names and content types are dropped: a part is only its field name and its bytes.
     static Form FromMultipart(const QByteArray& body, const QByteArray& boundary);
+    /// The pairs of a "Cookie" header, as they stand.
+    static Form FromCookies(const QByteArray& header);
 
     bool Contains(const QByteArray& name) const { return _fields.contains(name); }
     QByteArray Bytes(const QByteArray& name) const { return _fields.value(name); }
@@ -38,6 +40,7 @@ struct Request {
     QByteArray body;
     /// The token of an "Authorization: Bearer" header.
     QString bearer;
+    Form cookies;
 
     QString LastSegment() const { return path.section('/', -1); }
 };

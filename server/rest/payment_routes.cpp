@@ -31,16 +31,21 @@ QString AmountChoice(int amount, bool chosen) {
         .arg(QString::number(amount), chosen ? " checked" : "", Rupees(amount));
 }
 
-/// The page's address holds only the player's number and no token. So the page opens only while that player is online,
-/// shows nothing of the account, can only add to it, and pays only against the ticket of an opening, once. Each opening
-/// has a ticket of its own, so another opening, in a second tab or by anyone else, leaves an open page able to pay.
+/// The page's address holds only the player's number. The game's web view carries the player's identity token in the
+/// cookie "session", and the page opens only for the holder of a live token of that account while the player is online.
+/// It shows nothing of the account, can only add to it, and pays only against the ticket of an opening, once. Each
+/// opening has a ticket of its own, so another opening, in a second tab or by anyone else, leaves an open page able to
+/// pay, and only the player's own page holds a ticket that can write to the account's history.
 class PaymentPage {
 public:
     explicit PaymentPage(Api& api) : _api(api), _key(NewSecret().toUtf8()) {}
 
     Response Open(const Request& request) {
         const AccountId account = request.LastSegment().toInt();
-        if (!_api.isOnline(account)) return Notice("Not signed in", "Open this page from the game's lobby.", 403);
+        const auto holder = _api.identities.AccountOf(request.cookies.Text("session"));
+        if (!holder || holder->id != account || !_api.isOnline(account)) {
+            return Notice("Not signed in", "Open this page from the game's lobby.", 403);
+        }
 
         const auto listed = std::ranges::find(kCoupons, request.query.Text("CouponCode"), &Coupon::code);
         const Coupon* coupon = listed == std::end(kCoupons) ? nullptr : listed;

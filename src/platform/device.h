@@ -142,6 +142,9 @@ public:
     virtual bool ClearCache(QQuickItem* webView) = 0;
     /// Loads the page in a view that has shown none yet.
     virtual void Show(QQuickItem* webView, const QUrl& page);
+    /// Gives the view a cookie for the page's host that lasts until the view's cookies are deleted. Set it before
+    /// `Show`.
+    virtual void SetCookie(QQuickItem* webView, const QUrl& page, const QString& name, const QString& value);
 };
 
 /// The services of the machine that the game runs on. The app chooses them before the first scene loads.

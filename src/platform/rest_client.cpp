@@ -27,6 +27,11 @@ QJsonValue RestClient::Detail::WithoutEmptyData(const QJsonValue& envelope) {
 
 void RestClient::SetDefaultHeaders(const Http::Headers& headers) { defaultHeaders = headers; }
 
+QString RestClient::BearerToken() {
+    const QByteArray authorization = defaultHeaders.value("Authorization");
+    return authorization.startsWith("Bearer ") ? QString::fromUtf8(authorization.mid(7)) : QString();
+}
+
 void RestClient::Detail::Send(QObject* owner, const QString& path, const Http::Form* form, Reader read,
                               Failure failed) {
     const QString apiUrl = Settings::Text("server.apiUrl");

@@ -30,6 +30,8 @@ using Failure = std::function<void(const QString&)>;
 
 /// Replaces the headers that go with every later call, and to no other address.
 void SetDefaultHeaders(const Http::Headers& headers);
+/// The token of the default "Authorization: Bearer" header, or the empty text.
+QString BearerToken();
 
 namespace Detail {
 

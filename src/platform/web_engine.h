@@ -20,6 +20,7 @@ bool IsStartUpNoise(const QString& message);
 class EngineWebViews : public WebViews {
 public:
     bool ClearCache(QQuickItem* webView) override;
-    /// With a storage of the view's own, kept in memory.
+    /// With a storage of the view's own, kept in memory, as for the cookie.
     void Show(QQuickItem* webView, const QUrl& page) override;
+    void SetCookie(QQuickItem* webView, const QUrl& page, const QString& name, const QString& value) override;
 };

@@ -179,6 +179,7 @@ TEST_F(Shop, ACouponCodeCannotChangeTheRestOfTheAddress) {
     EXPECT_EQ(PaytmController::PageUrl("A", -1), page);
 }
 
+/// The page opens only with the player's token in a cookie, so a page that pays is one that got it.
 TEST_F(Shop, PayingInTheWebViewGrowsTheWallet) {
     EXPECT_FALSE(IsLoaded("libQt6WebEngine"));
     Tap("addMoney");
@@ -188,6 +189,8 @@ TEST_F(Shop, PayingInTheWebViewGrowsTheWallet) {
     EXPECT_EQ(TextOf("totalWallet"), "₹1,100");
     EXPECT_THAT(device->clearedWebViews, ElementsAre("webView"));
 
+    // The desktop's views have a storage of their own.
+    Platform::webViews = std::make_shared<EngineWebViews>();
     Tap("offers");
     WaitToSee("offer");
     Tap(Item("Add"));

@@ -20,9 +20,25 @@ protected:
 
     QString PaymentPath() const { return "/api/testtxn/" + QString::number(player.id); }
 
-    QByteArray OpenPaymentPage(const QString& query = {}) {
-        const QString page = Get(PaymentPath() + query).body;
-        return QRegularExpression(R"re(name="ticket" value="(\w+)")re").match(page).captured(1).toUtf8();
+    /// As the game's web view opens it, with the player's token in the cookie "session" unless another is given.
+    Reply OpenPage(const QString& query = {}, const QByteArray& cookies = {}) {
+        QNetworkRequest request = To(PaymentPath() + query);
+        request.setRawHeader("Cookie", cookies.isNull() ? "session=" + player.token.toUtf8() : cookies);
+        return Await(network.get(request));
+    }
+
+    QByteArray OpenPaymentPage(const QString& query = {}) { return TicketOf(OpenPage(query)); }
+
+    static QByteArray TicketOf(const Reply& page) {
+        return QRegularExpression(R"re(name="ticket" value="(\w+)")re").match(page.body).captured(1).toUtf8();
+    }
+
+    QStringList History(const Player& owner) {
+        QStringList rows;
+        for (const QJsonValue row : Post("/api/transactions_history", owner.token).Rows()) {
+            rows << row["txn_type"].toString() + row["status"].toString() + row["txn_amount"].toString();
+        }
+        return rows;
     }
 
     /// The message that the page ends with.
@@ -232,11 +248,7 @@ TEST_F(LobbyTest, ThePaymentPagePaysAListedAmountOncePerTicket) {
     EXPECT_EQ(Pay(OpenPaymentPage(), "100", "cancel"), "cancel");
     EXPECT_EQ(Profile("mainWallet"), 1250);
 
-    QStringList history;
-    for (const QJsonValue row : Post("/api/transactions_history", player.token).Rows()) {
-        history << row["txn_type"].toString() + row["status"].toString() + row["txn_amount"].toString();
-    }
-    EXPECT_EQ(history.join(' '), "BS1000 PS250 PC100 PF100 PC100");
+    EXPECT_EQ(History(player).join(' '), "BS1000 PS250 PC100 PF100 PC100");
     EXPECT_EQ(Get("/api/testtxn/" + QString::number(Guest().id)).httpStatus, 403);
 
     Restart();
@@ -269,10 +281,51 @@ TEST_F(LobbyTest, AnotherOpeningOfThePaymentPageLeavesAnOpenPageAbleToPay) {
     EXPECT_EQ(WalletsOf(player), (Wallets{1850, 0, 50}));
 }
 
+TEST_F(LobbyTest, OnlyThePlayersOwnPageCanPayOrWriteToTheirHistory) {
+    const Player stranger = Guest();
+    Connect(stranger.token);
+    const QByteArray forged(player.token.size(), 'a');
+    const QByteArray strangers[] = {"",
+                                    "session=",
+                                    "session=" + forged,
+                                    "session=" + stranger.token.toUtf8(),
+                                    "session=" + player.token.toUtf8().chopped(1),
+                                    "other=" + player.token.toUtf8()};
+    for (const QByteArray& cookies : strangers) {
+        SCOPED_TRACE(cookies.constData());
+        const Reply page = OpenPage({}, cookies);
+        EXPECT_EQ(page.httpStatus, 403);
+        EXPECT_TRUE(page.body.contains("Open this page from the game's lobby."));
+        const QByteArray ticket = TicketOf(page);
+        EXPECT_EQ(ticket, "");
+        EXPECT_EQ(Pay(ticket, "100", "fail"), "failed");
+        EXPECT_EQ(Pay(ticket, "100", "cancel"), "failed");
+        EXPECT_EQ(Pay(ticket, "100"), "failed");
+    }
+    EXPECT_EQ(History(player).join(' '), "BS1000");
+    EXPECT_EQ(WalletsOf(player), (Wallets{1000, 0, 0}));
+    EXPECT_EQ(WalletsOf(stranger), (Wallets{1000, 0, 0}));
+
+    EXPECT_EQ(Pay(TicketOf(OpenPage({}, "theme=dark; session=" + player.token.toUtf8() + "; x=1")), "100"), "sucess");
+    EXPECT_EQ(Pay(OpenPaymentPage(), "250", "fail"), "failed");
+    EXPECT_EQ(History(player).join(' '), "BS1000 PS100 PF250");
+
+    // A token that has run out no longer opens the page; the one the game has now does.
+    Step(kDay);
+    const QString identity = server->store.accounts.Find(player.id)->identity;
+    const QString expired = std::exchange(player.token, server->identities.Issue(identity, TokenKind::Id));
+    Connect(player.token);
+    ASSERT_TRUE(server->lobby.IsOnline(player.id));
+    EXPECT_EQ(OpenPage({}, "session=" + expired.toUtf8()).httpStatus, 403);
+    EXPECT_EQ(Pay(OpenPaymentPage(), "500"), "sucess");
+    EXPECT_EQ(WalletsOf(player).main, 1600);
+}
+
 TEST_F(LobbyTest, NoStepOfAPaymentMayBeStored) {
     const Reply pages[] = {
+        OpenPage(),
+        OpenPage("?CouponCode=BONUS50&amount=500"),
         Get(PaymentPath()),
-        Get(PaymentPath() + "?CouponCode=BONUS50&amount=500"),
         Post(PaymentPath(), {}, {{"ticket", OpenPaymentPage()}, {"amount", "100"}, {"result", "pay"}}),
         Get("/api/testtxn/message/cancel"),
         Get("/api/testtxn/" + QString::number(Guest().id)),
@@ -286,7 +339,9 @@ TEST_F(LobbyTest, NoStepOfAPaymentMayBeStored) {
 }
 
 TEST_F(LobbyTest, ACouponPaysItsBonusForItsOwnAmountOnceADay) {
-    EXPECT_FALSE(Get(PaymentPath() + "?CouponCode=%3Cscript%3E&amount=%3Cscript%3E").body.contains("script"));
+    const Reply page = OpenPage("?CouponCode=%3Cscript%3E&amount=%3Cscript%3E");
+    EXPECT_FALSE(TicketOf(page).isEmpty());
+    EXPECT_FALSE(page.body.contains("script"));
     EXPECT_EQ(Pay(OpenPaymentPage("?CouponCode=BONUS50&amount=100"), "100"), "failed");
     for (int repeat = 0; repeat < 2; ++repeat) {
         EXPECT_EQ(Pay(OpenPaymentPage("?CouponCode=BONUS50&amount=500"), "500"), "sucess");

@@ -8,6 +8,7 @@
 #include "foundation/profile/profile_data.h"
 #include "lobby/dashboard.h"
 #include "platform/device.h"
+#include "platform/rest_client.h"
 #include "platform/settings.h"
 #include "platform/web_engine.h"
 
@@ -48,7 +49,11 @@ void PaytmController::opnePaytm(const QString& coupneCode, int couponAmount) {
     const QVariantMap properties{{"controller", QVariant::fromValue(this)}};
     if (WebEngine::Start()) _webView = Instantiate(QUrl(PageFile), item(), properties);
     if (!_webView) return Toast::ShowError("The payment page cannot be shown on this device.");
-    if (auto* view = _webView->findChild<QQuickItem*>("webView")) Platform::webViews->Show(view, QUrl(url));
+    if (auto* view = _webView->findChild<QQuickItem*>("webView")) {
+        // The page knows the player by the token of the game's calls to the same host, which no address may hold.
+        Platform::webViews->SetCookie(view, QUrl(url), "session", RestClient::BearerToken());
+        Platform::webViews->Show(view, QUrl(url));
+    }
 }
 
 void PaytmController::OnNavigation(const QUrl& url) {
@@ -77,7 +82,9 @@ void PaytmController::Close() {
     QQuickItem* view = std::exchange(_webView, nullptr);
     if (!view) return;
     // Nothing of a payment may outlive its page.
-    Platform::webViews->ClearCache(view->findChild<QQuickItem*>("webView"));
+    QQuickItem* webView = view->findChild<QQuickItem*>("webView");
+    Platform::webViews->ClearCache(webView);
+    if (webView) QMetaObject::invokeMethod(webView, "deleteAllCookies");
     view->setVisible(false);
     FrameClock::After(view, HideSeconds, [view] { Destroy(view); });
     RequestProfile();
