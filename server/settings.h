@@ -24,7 +24,8 @@ struct Settings {
     qint64 largestBody = 4 << 20;
     /// A connection that owes a whole request, or on the game port a login, for this long is closed.
     double idleSeconds = 60;
-    /// On each port. One more is refused at once.
+    /// On each port. One more makes room by closing the one that has waited longest for its client, and is refused
+    /// only when none waits for nothing else.
     int mostConnections = 256;
 
     QString projectId = "demo-zerinth";

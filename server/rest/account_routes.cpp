@@ -1,7 +1,9 @@
 #include <QBuffer>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "server/rest/api.h"
 
@@ -25,12 +27,28 @@ bool IsPicture(QByteArray bytes) {
     return std::max(size.width(), size.height()) <= kLargestPictureSide && !reader.read().isNull();
 }
 
+/// Reading a picture takes long enough to hold up every table, so it is checked on a worker thread. `then` runs on the
+/// server's thread with the verdict and makes the response.
+Response AfterPictureCheck(Api& api, const QByteArray& bytes, std::function<Response(bool isPicture)> then) {
+    return Response::Later([&api, bytes, then = std::move(then)](const Response::Answer& answer) {
+        auto* watcher = new QFutureWatcher<bool>(&api.lifetime);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, then, answer] {
+            watcher->deleteLater();
+            answer(then(watcher->result()));
+        });
+        watcher->setFuture(QtConcurrent::run([bytes] { return IsPicture(bytes); }));
+    });
+}
+
 Response UpdateProfile(Api& api, const Account& account, const Form& form) {
     bool updated = false;
     if (form.Contains("profile_pic")) {
         const QByteArray png = form.Bytes("profile_pic");
-        if (!IsPicture(png)) return Failure("That picture cannot be used.");
-        updated = api.store.accounts.SetPicture(account.id, png);
+        return AfterPictureCheck(api, png, [&api, id = account.id, png](bool isPicture) {
+            if (!isPicture) return Failure("That picture cannot be used.");
+            return api.store.accounts.SetPicture(id, png) ? Success("", "Profile updated.")
+                                                          : Failure("Nothing was updated.");
+        });
     } else if (const QString push = form.Text("push_status"); push == "True" || push == "False") {
         updated = api.store.accounts.SetWantsPush(account.id, push == "True");
     }
@@ -59,10 +77,8 @@ void ScheduleReview(Api& api) {
     });
 }
 
-Response SubmitDocument(Api& api, const Account& account, const Form& form) {
+Response SubmitCheckedDocument(Api& api, const Account& account, const Form& form) {
     const QString type = form.Text("type");
-    if (type != "pan" && type != "bank") return Failure("Unknown kind of document.");
-    if (!IsPicture(form.Bytes("document"))) return Failure("That picture cannot be used.");
     const Document document = type == "pan" ? Document::Pan : Document::Bank;
     if (document == Document::Bank) {
         for (const char* field : {"accountNumber", "accountHolder", "bankName", "ifsc", "branchName", "state"}) {
@@ -75,6 +91,14 @@ Response SubmitDocument(Api& api, const Account& account, const Form& form) {
     }
     ScheduleReview(api);
     return Success("", "Your document has been sent for verification.");
+}
+
+Response SubmitDocument(Api& api, const Account& account, const Form& form) {
+    const QString type = form.Text("type");
+    if (type != "pan" && type != "bank") return Failure("Unknown kind of document.");
+    return AfterPictureCheck(api, form.Bytes("document"), [&api, account, form](bool isPicture) {
+        return isPicture ? SubmitCheckedDocument(api, account, form) : Failure("That picture cannot be used.");
+    });
 }
 
 Response Withdraw(Api& api, const Account& account, const Form& form) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <deque>
 #include <list>
 #include <map>
 
@@ -112,6 +113,14 @@ public:
     }
 
     bool IsOpen() const { return _socket->state() != QAbstractSocket::UnconnectedState; }
+    /// Owed no answer: it waits for nothing but its client.
+    bool IsIdle() const { return _owed == 0 && IsOpen(); }
+    double IdleSince() const { return _since; }
+    /// Whether the next response to be written is the connection's last, as its request asked.
+    bool ClosesAfterNext() const { return !_closeAfter.empty() && _closeAfter.front(); }
+
+    /// Makes room for another connection.
+    void Evict() { _socket->abort(); }
 
     static BodyGuard* Of(QTcpSocket* socket) {
         // By name, since the class has no meta-object of its own to be found by.
@@ -127,6 +136,10 @@ public:
     void Taken() {
         ++_taken;
         ++_owed;
+        if (!_headsClose.empty()) {
+            _closeAfter.push_back(_headsClose.front());
+            _headsClose.pop_front();
+        }
         _since = _clock.Seconds();
         CatchUp();
     }
@@ -135,6 +148,9 @@ public:
     void Answered() {
         --_owed;
         _since = _clock.Seconds();
+        const bool closes = ClosesAfterNext();
+        if (!_closeAfter.empty()) _closeAfter.pop_front();
+        if (closes) return _socket->disconnectFromHost();
         CatchUp();
     }
 
@@ -216,7 +232,10 @@ private:
         const QByteArray head = _head.left(lineEnd - 1);
         _head.clear();
         _bodyLeft = endsWell ? BodyLength(head) : Refuse(400, "Bad Request");
-        if (!_refused) ++_passed;
+        if (!_refused) {
+            ++_passed;
+            _headsClose.push_back(WantsClose(head));
+        }
         return next;
     }
 
@@ -249,6 +268,20 @@ private:
         return Refuse(413, "Content Too Large");
     }
 
+    /// HTTP/1.0 keeps no connection open after its answer, nor does a request that says "Connection: close".
+    static bool WantsClose(const QByteArray& head) {
+        const QList<QByteArray> lines = head.split('\n');
+        if (lines.value(0).trimmed().endsWith("HTTP/1.0")) return true;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed().toLower();
+            if (!line.startsWith("connection:")) continue;
+            for (const QByteArray& option : line.mid(11).split(',')) {
+                if (option.trimmed() == "close") return true;
+            }
+        }
+        return false;
+    }
+
     /// Answers in place of the parser, once it has caught up.
     qint64 Refuse(int status, const QByteArray& reason) {
         _refused = true;
@@ -270,6 +303,9 @@ private:
     int _passed = 0;
     int _taken = 0;
     int _owed = 0;
+    /// For each request let through and not yet handed on, and then for each one owed an answer, whether the
+    /// connection closes after its answer.
+    std::deque<bool> _headsClose, _closeAfter;
     bool _refused = false;
     bool _isParserCut = false;
     /// What is to be sent once the requests before it are answered.
@@ -313,8 +349,9 @@ protected:
     void incomingConnection(qintptr handle) override {
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(handle)) return delete socket;
+        if (Connections() >= _mostConnections) EvictIdlest();
         if (Connections() >= _mostConnections) {
-            // The HTTP server never sees it.
+            // Every connection waits for an answer. The HTTP server never sees this one.
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             socket->write(Refusal(503, "Service Unavailable"));
             return socket->disconnectFromHost();
@@ -327,6 +364,15 @@ protected:
     }
 
 private:
+    /// Closes the connection that has waited longest for its client, if any waits for nothing else.
+    void EvictIdlest() {
+        BodyGuard* idlest = nullptr;
+        for (const QPointer<BodyGuard>& guard : std::as_const(_guards)) {
+            if (guard && guard->IsIdle() && (!idlest || guard->IdleSince() < idlest->IdleSince())) idlest = guard;
+        }
+        if (idlest) idlest->Evict();
+    }
+
     Clock& _clock;
     const qint64 _largestBody;
     const double _idleSeconds;
@@ -429,6 +475,9 @@ private:
         responder.writeHeaders({{"Content-Type", response.contentType},
                                 {"Content-Length", QByteArray::number(response.body.size())},
                                 {"X-Frame-Options", "DENY"}});
+        if (const BodyGuard* guard = BodyGuard::Of(&socket); guard && guard->ClosesAfterNext()) {
+            responder.writeHeader("Connection", "close");
+        }
         if (!response.location.isEmpty()) responder.writeHeader("Location", response.location);
         if (!response.mayBeStored) {
             responder.writeHeaders({{"Cache-Control", "no-store"}, {"Pragma", "no-cache"}, {"Expires", "0"}});

@@ -67,7 +67,9 @@ struct Response {
 /// Serves routes on the loopback address. A request whose body is larger than `largestBody` bytes, or of a length
 /// that it does not give, is refused before its body is read. The responses on one connection keep the order of their
 /// requests, even where one is made later than the next. A connection that owes a whole request for `idleSeconds` is
-/// closed, and one beyond `mostConnections` is refused.
+/// closed. One beyond `mostConnections` takes the place of the one that has been owed no answer for longest, and is
+/// refused only when every one is owed an answer. An HTTP/1.0 request, or one that says "Connection: close", closes its
+/// connection after its answer.
 class HttpServer {
 public:
     using Handler = std::function<Response(const Request&)>;

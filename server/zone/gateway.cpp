@@ -49,13 +49,22 @@ void Gateway::CutAll() {
 
 void Gateway::Accept(QTcpSocket* socket) {
     if (std::ssize(_lines) >= _zone.Settings().mostLines) {
+        if (Line* idlest = Idlest()) {
+            const SFSValue reason = SFSValue::Byte(static_cast<int>(DisconnectReason::Idle));
+            Close(*idlest, Message{Action::Disconnected, {{Key::Reason, reason}}});
+        }
+    }
+    if (std::ssize(_lines) >= _zone.Settings().mostLines) {
         socket->abort();
         return socket->deleteLater();
     }
     Line& line = _lines.emplace_back();
-    line.socket = new MessageSocket(socket, _zone.Settings().maxMessageSize, this);
-    line.lastHeardAt = _zone.GetClock().Seconds();
-    line.socket->onMessage = [this, &line](const Message& message) { Receive(line, message); };
+    line.socket = new MessageSocket(socket, _zone.Settings().maxMessageSize, this, _zone.Settings().mostValues);
+    line.lastHeardAt = line.lastActiveAt = line.creditAt = _zone.GetClock().Seconds();
+    line.credit = _zone.Settings().valuesPerSecond;
+    line.socket->onMessage = [this, &line](const Message& message) {
+        if (Charge(line, line.socket->LastValues())) Receive(line, message);
+    };
     line.socket->onDropped = [this, &line](const QString&) { Cut(line); };
     line.socket->onBadInput = [this, &line](const QString& reason) {
         Close(line);
@@ -69,8 +78,38 @@ void Gateway::Accept(QTcpSocket* socket) {
     });
 }
 
+Line* Gateway::Idlest() {
+    const auto isSeated = [](const Line& line) {
+        return std::ranges::any_of(line.session->user->Rooms(),
+                                   [](const Room* room) { return room->Settings().isGame; });
+    };
+    Line* idlest = nullptr;
+    bool isIdlestLoggedIn = true;
+    for (Line& line : _lines) {
+        const bool isLoggedIn = line.session && line.session->user;
+        if (isLoggedIn && isSeated(line)) continue;
+        if (!idlest || (isIdlestLoggedIn && !isLoggedIn) ||
+            (isIdlestLoggedIn == isLoggedIn && line.lastActiveAt < idlest->lastActiveAt)) {
+            idlest = &line;
+            isIdlestLoggedIn = isLoggedIn;
+        }
+    }
+    return idlest;
+}
+
+bool Gateway::Charge(Line& line, size_t values) {
+    const double now = _zone.GetClock().Seconds(), rate = _zone.Settings().valuesPerSecond;
+    line.credit = std::min(rate, line.credit + (now - line.creditAt) * rate) - double(values);
+    line.creditAt = now;
+    if (line.credit >= 0) return true;
+    Close(line);
+    _zone.onBadInput("a line sent more values than it may in its time");
+    return false;
+}
+
 void Gateway::Receive(Line& line, const Message& message) {
     line.lastHeardAt = _zone.GetClock().Seconds();
+    if (message.action != Action::Ping) line.lastActiveAt = line.lastHeardAt;
     if (message.action == Action::Handshake) return Handshake(line, message.parameters);
     if (!line.session) throw Error("a message came before the handshake");
     if (message.action == Action::Ping) return Write(line, Frame({Action::Ping}));

@@ -13,6 +13,11 @@ struct Line : QObject {
     Protocol::MessageSocket* socket = nullptr;
     Session* session = nullptr;
     double lastHeardAt = 0;
+    /// When it last sent anything but a ping.
+    double lastActiveAt = 0;
+    /// How many more values it may send now, as of `creditAt`.
+    double credit = 0;
+    double creditAt = 0;
     /// The frames that lag holds back.
     std::deque<std::string> held;
 };
@@ -56,6 +61,11 @@ private:
     friend class Session;
 
     void Accept(QTcpSocket* socket);
+    /// The line that a new one may take the place of: of those that have not logged in, else of the players at no
+    /// table, the one that has done nothing for longest.
+    Line* Idlest();
+    /// Takes what a message cost from the line's credit; false when that closed the line.
+    bool Charge(Line& line, size_t values);
     void Receive(Line& line, const Protocol::Message& message);
     void Handshake(Line& line, const SFSObject& parameters);
     Session* FindResumable(const std::string& token) const;

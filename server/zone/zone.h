@@ -132,8 +132,14 @@ struct ZoneSettings {
     int maxMessageSize = 64 * 1024;
     /// A line that has not logged in for this long is closed, though it pings.
     double loginSeconds = 60;
-    /// One more line is refused at once.
+    /// One more line takes the place of the one that has done nothing for longest, of those that have not logged in,
+    /// else of the players at no table; it is refused only when every player is at a table.
     int mostLines = 256;
+    /// A message may hold no more values than this, counting the values in its objects and arrays.
+    int mostValues = 1024;
+    /// Each line may send this many values a second, and this many at once after a second of quiet. One that sends
+    /// more is closed, so that no line takes the server's time from the others.
+    double valuesPerSecond = 2048;
 };
 
 /// The player id, or a refusal when that is empty. The client shows its own text for the codes 200 to 203, and the

@@ -101,9 +101,18 @@ private:
 /// Grows what it returns only as the bytes for it are read, so a claimed count allocates nothing.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+    explicit Reader(std::string_view bytes, size_t maxValues = AnyNumberOfValues)
+        : _bytes(bytes), _valuesLeft(maxValues) {}
 
     bool AtEnd() const { return _bytes.empty(); }
+    size_t Values() const { return _values; }
+
+    /// Counts a value before it is read.
+    void Count() {
+        if (_valuesLeft == 0) throw Error("a frame holds too many values");
+        --_valuesLeft;
+        ++_values;
+    }
 
     uint64_t Number(size_t size) {
         uint64_t number = 0;
@@ -134,6 +143,7 @@ private:
 
     SFSValue Body(SFSDataType type, int depth) {
         if (depth > MaxDepth) throw Error("a frame is nested too deeply");
+        Count();
         switch (type) {
             case Null:
                 return {};
@@ -174,6 +184,8 @@ private:
     }
 
     std::string_view _bytes;
+    size_t _valuesLeft;
+    size_t _values = 0;
 };
 
 std::string Deflate(std::string_view bytes) {
@@ -218,12 +230,21 @@ std::string Encode(const SFSObject& object) {
     return std::move(writer.bytes);
 }
 
-SFSObject Decode(std::string_view bytes) {
-    Reader reader(bytes);
+namespace {
+
+SFSObject Decode(Reader& reader) {
     if (reader.Type() != Object) throw Error("a frame holds no object");
+    reader.Count();
     SFSObject object = reader.Entries(0);
     if (!reader.AtEnd()) throw Error("a frame has bytes after its object");
     return object;
+}
+
+}  // namespace
+
+SFSObject Decode(std::string_view bytes, size_t maxValues) {
+    Reader reader(bytes, maxValues);
+    return Decode(reader);
 }
 
 std::string EncodeFrame(const SFSObject& object, size_t compressionThreshold) {
@@ -261,7 +282,11 @@ std::optional<SFSObject> FrameDecoder::Next() {
 
     const std::string_view payload = waiting.substr(1 + lengthSize, length);
     _consumed += 1 + lengthSize + length;
-    return header & CompressedBit ? Decode(Inflate(payload, _maxMessageSize)) : Decode(payload);
+    const std::string inflated = header & CompressedBit ? Inflate(payload, _maxMessageSize) : std::string();
+    Reader object(header & CompressedBit ? std::string_view(inflated) : payload, _maxValues);
+    SFSObject decoded = Decode(object);
+    _lastValues = object.Values();
+    return decoded;
 }
 
 }  // namespace Protocol

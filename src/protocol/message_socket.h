@@ -20,9 +20,9 @@ public:
     std::function<void(const QString& reason)> onBadInput;
     std::function<void(const QString& reason)> onDropped;
 
-    /// Takes the socket over.
-    MessageSocket(QTcpSocket* socket, size_t maxMessageSize, QObject* parent)
-        : QObject(parent), _socket(socket), _decoder(maxMessageSize) {
+    /// Takes the socket over. A frame of more than `maxValues` values is bad input.
+    MessageSocket(QTcpSocket* socket, size_t maxMessageSize, QObject* parent, size_t maxValues = AnyNumberOfValues)
+        : QObject(parent), _socket(socket), _decoder(maxMessageSize, maxValues) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this] { Read(); });
         connect(
@@ -73,6 +73,8 @@ public:
         qint64 read = 0;
     };
     const Traffic& GetTraffic() const { return _traffic; }
+    /// How many values the message that `onMessage` has been given last holds: what decoding it cost.
+    size_t LastValues() const { return _decoder.LastValues(); }
 
     /// Every open connection of the process. A stepped clock waits for their traffic before it moves on.
     static std::vector<MessageSocket*>& Open() {

@@ -82,6 +82,27 @@ TEST(Codec, RefusesBadFramesWithAReason) {
     }
 }
 
+TEST(Codec, CountsEveryValueAndRefusesAFrameOfOneTooManyHoweverSmallItsBytes) {
+    // The object, the array and its three items.
+    const SFSObject five{{"a", std::vector{1, 2, 3}}};
+    EXPECT_EQ(Decode(Encode(five), 5), five);
+    EXPECT_THAT([&] { Decode(Encode(five), 4); }, ThrowsMessage<Error>(HasSubstr("too many values")));
+
+    FrameDecoder counted(64 << 10, 5);
+    counted.Feed(EncodeFrame(five));
+    ASSERT_EQ(counted.Next(), five);
+    EXPECT_EQ(counted.LastValues(), 5u);
+
+    // A hundred bytes that inflate into 65,000 nulls.
+    const std::string nulls = EncodeFrame({{"n", SFSArray(65'000)}}, 0);
+    ASSERT_LT(nulls.size(), 200u);
+    FrameDecoder bounded(64 << 10, 1024), unbounded(64 << 10);
+    bounded.Feed(nulls);
+    unbounded.Feed(nulls);
+    EXPECT_THAT([&] { bounded.Next(); }, ThrowsMessage<Error>(HasSubstr("too many values")));
+    EXPECT_TRUE(unbounded.Next()) << "a decoder without a bound takes any number";
+}
+
 TEST(Codec, RefusesToWriteWhatTheWireCannotCarry) {
     EXPECT_THROW(Encode({{"k", SFSArray(65'536)}}), Error);
     EXPECT_THROW(Encode({{"k", SFSValue::TypedArray(SFSDataType::IntArray, {"one"})}}), Error);

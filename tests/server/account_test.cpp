@@ -1,7 +1,11 @@
 #include <QBuffer>
 #include <QImage>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include "local_server_fixture.h"
+#include "support/scripted_server.h"
 
 namespace Server {
 namespace {
@@ -61,6 +65,45 @@ TEST_F(AccountTest, ANewPictureIsServedAndAnythingElseIsRefused) {
 
     EXPECT_EQ(Post("/api/profile_update", player.token, {{"push_status", "False"}}).Status(), 1);
     EXPECT_FALSE(server->store.accounts.Find(player.id)->wantsPush);
+}
+
+TEST_F(AccountTest, APictureIsCheckedOffTheServersThreadWhichGoesOnServingMeanwhile) {
+    // Every worker is kept busy until the end, so that no picture can be checked before then.
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    QSemaphore busy;
+    for (int i = 0; i < workers.maxThreadCount(); ++i) workers.start([&busy] { busy.acquire(); });
+    bool isBusy = true;
+    const auto release = [&] {
+        if (!std::exchange(isBusy, false)) return;
+        busy.release(workers.maxThreadCount());
+        workers.waitForDone();
+    };
+    const auto atEnd = qScopeGuard(release);
+
+    QHttpMultiPart picture(QHttpMultiPart::FormDataType), document(QHttpMultiPart::FormDataType);
+    const auto add = [](QHttpMultiPart& form, const QByteArray& name, const QByteArray& value) {
+        QHttpPart field;
+        field.setRawHeader("Content-Disposition", "form-data; name=\"" + name + '"');
+        field.setBody(value);
+        form.append(field);
+    };
+    add(picture, "profile_pic", Png(64));
+    add(document, "type", "pan");
+    add(document, "document", Png(8));
+    // Gone before their forms.
+    const std::unique_ptr<QNetworkReply> upload(network.post(To("/api/profile_update", player.token), &picture));
+    const std::unique_ptr<QNetworkReply> submitted(network.post(To("/api/kyc_document", player.token), &document));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return server->http.Connections() >= 2; }));
+    EXPECT_EQ(Get("/probe").httpStatus, 200);
+    EXPECT_EQ(Post("/api/profile_update", player.token, {{"push_status", "False"}}).Status(), 1);
+    EXPECT_FALSE(upload->isFinished() || submitted->isFinished()) << "checked on the server's own thread";
+
+    release();
+    for (QNetworkReply* reply : {upload.get(), submitted.get()}) {
+        ASSERT_TRUE(ProcessEventsUntil([reply] { return reply->isFinished(); }));
+        EXPECT_EQ(QJsonDocument::fromJson(reply->readAll())["status"].toInt(), 1);
+    }
+    EXPECT_EQ(StateOf(Document::Pan), Verification::InProgress);
 }
 
 TEST_F(AccountTest, EachDocumentIsReviewedAfterItsOwnWaitEvenAcrossARestart) {

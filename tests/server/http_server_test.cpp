@@ -132,7 +132,7 @@ TEST_F(HttpServerTest, IdleAndHalfSentConnectionsAreClosedAfterAMinuteWhileBusyO
     EXPECT_EQ(server->http.Connections(), 2);
 }
 
-TEST_F(HttpServerTest, EachPortRefusesTheConnectionBeyondItsCapWhileEarlierOnesWork) {
+TEST_F(HttpServerTest, AFullPortMakesRoomByClosingTheConnectionIdleLongestAndRefusesOnlyWhenAllAreOwedAnswers) {
     server->settings.mostConnections = 2;
     Restart();
     const Player players[] = {Guest(), Guest(), Guest()};
@@ -142,32 +142,58 @@ TEST_F(HttpServerTest, EachPortRefusesTheConnectionBeyondItsCapWhileEarlierOnesW
     const QByteArray lookup = "GET /probe HTTP/1.1\r\nHost: x\r\n\r\n";
     const auto first = Open(), second = Open();
     ASSERT_TRUE(ProcessEventsUntil([&] { return server->http.Connections() == 2; }));
+    Step(5);
+    first->write(lookup);
+    EXPECT_EQ(Statuses(*first, 1), QList{200});
+
     const auto third = Open();
-    EXPECT_EQ(Statuses(*third, 1), QList{503});
-    EXPECT_TRUE(Closes(*third));
-    for (QTcpSocket* earlier : {first.get(), second.get()}) {
-        earlier->write(lookup);
-        EXPECT_EQ(Statuses(*earlier, 1), QList{200});
-    }
-    first->disconnectFromHost();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return server->http.Connections() == 1; }));
-    const auto fourth = Open();
-    fourth->write(lookup);
-    EXPECT_EQ(Statuses(*fourth, 1), QList{200}) << "a closed connection makes room";
+    EXPECT_TRUE(Closes(*second)) << "idle since it opened, before the first's request";
+    first->write(lookup);
+    third->write(lookup);
+    EXPECT_EQ(Statuses(*first, 2), (QList{200, 200}));
+    EXPECT_EQ(Statuses(*third, 1), QList{200});
+
+    server->http.held = {"/held"};
+    for (QTcpSocket* waiting : {first.get(), third.get()}) waiting->write("GET /held HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return server->http.Unanswered() == 2; }));
+    const auto refused = Open();
+    EXPECT_EQ(Statuses(*refused, 1), QList{503});
+    EXPECT_TRUE(Closes(*refused));
+    server->http.Release("/held");
+    EXPECT_EQ(Statuses(*first, 3), (QList{200, 200, 404}));
 
     RecordingClient& ann = Connect(players[0].token);
+    Step(1);
     RecordingClient& bob = Connect(players[1].token);
     RecordingClient& beyond = Connect(players[2].token);
-    EXPECT_TRUE(ann.IsConnected() && bob.IsConnected());
-    EXPECT_FALSE(beyond.IsConnected());
+    EXPECT_TRUE(beyond.IsConnected() && bob.IsConnected());
+    EXPECT_FALSE(ann.IsConnected()) << "the player idle longest, at no table, makes room";
     EXPECT_EQ(server->zone.OnlineUsers().size(), 2u);
-    Command(bob, "chips");
-    EXPECT_EQ(bob.Last("chips").GetInt("chips"), 1000);
+    Command(beyond, "chips");
+    EXPECT_EQ(beyond.Last("chips").GetInt("chips"), 1000);
+}
 
-    ann.Disconnect();
-    Settle();
-    EXPECT_TRUE(Connect(players[2].token).IsConnected());
-    EXPECT_EQ(server->zone.OnlineUsers().size(), 2u);
+TEST_F(HttpServerTest, HttpOneZeroAndConnectionCloseEndTheConnectionAfterTheAnswer) {
+    const std::pair<QByteArray, bool> cases[] = {
+        {"GET /probe HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", true},
+        {"GET /probe HTTP/1.1\r\nHost: x\r\nConnection: Keep-Alive, Close\r\n\r\n", true},
+        {"GET /probe HTTP/1.0\r\n\r\n", true},
+        {"GET /probe HTTP/1.1\r\nHost: x\r\nConnection: keep-alive\r\n\r\n", false},
+    };
+    for (const auto& [request, closes] : cases) {
+        const auto socket = Open();
+        // A request pipelined after the last is not served.
+        socket->write(request + "GET /probe HTTP/1.1\r\nHost: x\r\n\r\n");
+        if (closes) {
+            EXPECT_TRUE(Closes(*socket)) << request.constData();
+            const QByteArray answer = socket->readAll();
+            EXPECT_EQ(answer.count("HTTP/1.1 200"), 1) << request.constData();
+            EXPECT_TRUE(answer.contains("Connection: close\r\n")) << request.constData();
+        } else {
+            EXPECT_EQ(Statuses(*socket, 2), (QList{200, 200}));
+            EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace {
 
 class ZoneTest : public ZoneFixture {
 protected:
+    explicit ZoneTest(ZoneSettings settings = {}) : ZoneFixture(std::move(settings)) {}
+
     /// A bare socket that has sent a handshake, and these bytes after it.
     QTcpSocket& Bare(const std::string& bytes) {
         QTcpSocket& socket = _sockets.emplace_back();
@@ -162,6 +164,98 @@ TEST_F(ZoneTest, ALineThatDoesNotLogInIsClosedAfterAMinuteThoughItPingsWhileAPla
     for (const QTcpSocket* line : {&pinging, &refused, &halfSent}) EXPECT_TRUE(Closes(*line));
     EXPECT_EQ(zone.FindUser("eve"), nullptr);
     EXPECT_TRUE(ann.IsConnected());
+    EXPECT_THAT(table.Users(), ElementsAre(&UserNamed("ann")));
+}
+
+/// A zone of three lines, each of which may send 100 values a second, 64 in one message.
+class CrowdedZoneTest : public ZoneTest {
+protected:
+    CrowdedZoneTest() : ZoneTest({.mostLines = 3, .mostValues = 64, .valuesPerSecond = 100}) {
+        zone.onBadInput = [this](const QString& reason) { _reasons += reason.toStdString() + ';'; };
+    }
+
+    /// Why lines have been closed for bad input since the last call.
+    std::string Reasons() { return std::exchange(_reasons, {}); }
+
+    static std::string Pings(int count) {
+        std::string frames;
+        for (int i = 0; i < count; ++i) frames += FrameOf(Action::Ping);
+        return frames;
+    }
+
+    /// Sends pings, and waits until the zone has answered them all.
+    static void Ping(QTcpSocket& line, int count) {
+        const QByteArray pong = QByteArray::fromStdString(FrameOf(Action::Ping));
+        line.write(QByteArray::fromStdString(Pings(count)));
+        QByteArray heard;
+        ASSERT_TRUE(ProcessEventsUntil([&] { return (heard += line.readAll()).count(pong) == count; }));
+    }
+
+    /// A command to sit whose arguments hold `nulls` nulls, and eight values besides.
+    static std::string SitWith(int nulls, size_t compressionThreshold = Protocol::NeverCompress) {
+        const SFSObject request{{"c", "sit"}, {"r", Protocol::NoRoom}, {"p", SFSObject{{"n", SFSArray(nulls)}}}};
+        return Protocol::EncodeFrame(Protocol::Write(Protocol::Message{Action::Extension, request}),
+                                     compressionThreshold);
+    }
+
+private:
+    std::string _reasons;
+};
+
+TEST_F(CrowdedZoneTest, AMessageOfTooManyValuesIsRefusedHoweverFewItsBytes) {
+    RecordingClient& ann = Seated("ann");
+    const std::string inflating = SitWith(65'000, 0);
+    ASSERT_LT(inflating.size(), 200u);
+    for (const std::string& frame : {SitWith(57), inflating}) {
+        EXPECT_TRUE(Closes(Bare(eveLogsIn + frame)));
+        EXPECT_THAT(Reasons(), testing::HasSubstr("too many values"));
+        EXPECT_THAT(table.Users(), ElementsAre(&UserNamed("ann")));
+    }
+    QTcpSocket& fits = Bare(eveLogsIn + SitWith(56));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return table.Users().size() == 2; }));
+    EXPECT_EQ(fits.state(), QTcpSocket::ConnectedState);
+    EXPECT_TRUE(ann.IsConnected());
+}
+
+TEST_F(CrowdedZoneTest, ALineThatSendsMoreThanItsShareIsClosedWhileOneWithinItIsServed) {
+    RecordingClient& ann = Seated("ann");
+    Reasons();
+    // The handshake, eve's login and twenty pings of four values each: 92 values.
+    QTcpSocket& steady = Bare(eveLogsIn);
+    Ping(steady, 20);
+    for (int second = 0; second < 5; ++second) {
+        Wait(1);
+        Ping(steady, 24);
+    }
+    Wait(1);
+    EXPECT_EQ(steady.state(), QTcpSocket::ConnectedState);
+    EXPECT_EQ(Reasons(), "");
+
+    QTcpSocket& flood = Bare(Pings(1'000));
+    steady.write(QByteArray::fromStdString(Pings(26)));
+    EXPECT_TRUE(Closes(flood));
+    EXPECT_TRUE(Closes(steady));
+    EXPECT_THAT(Reasons(), testing::HasSubstr("more values than it may"));
+    EXPECT_TRUE(ann.IsConnected());
+}
+
+TEST_F(CrowdedZoneTest, AFullZoneMakesRoomByClosingALineNotLoggedInThenTheIdlestPlayerAtNoTable) {
+    RecordingClient& ann = Seated("ann");
+    RecordingClient& bob = Connect("bob");
+    QTcpSocket& bare = Bare(FrameOf(Action::Ping));
+    Wait(2);
+    ASSERT_TRUE(bob.IsConnected());
+
+    RecordingClient& carol = Connect("carol");
+    EXPECT_TRUE(Closes(bare)) << "a line that has not logged in goes first, though it is the newest";
+    EXPECT_TRUE(carol.IsConnected() && bob.IsConnected());
+    Wait(6);
+
+    // Bob pings as carol does, but has done nothing since before her.
+    RecordingClient& dave = Connect("dave");
+    EXPECT_FALSE(bob.IsConnected());
+    EXPECT_TRUE(ann.IsConnected() && carol.IsConnected() && dave.IsConnected());
+    EXPECT_EQ(zone.FindUser("bob"), nullptr);
     EXPECT_THAT(table.Users(), ElementsAre(&UserNamed("ann")));
 }
 

@@ -112,7 +112,7 @@ protected:
 /// A bare zone, where a token is its holder's name. Everyone joins "Lobby", and "sit" joins the game room "Table".
 class ZoneFixture : public ClientsFixture {
 protected:
-    ZoneFixture() {
+    explicit ZoneFixture(Server::ZoneSettings settings = {}) : zone(clock, std::move(settings)) {
         EXPECT_TRUE(zone.Listen(0));
         zone.authenticate = [](const SFSObject& login) { return Server::LoginVerdict{*GetText(login, "token")}; };
         zone.onLogin = [this](Server::User& user) { lobby.Join(user); };
@@ -132,7 +132,7 @@ protected:
     }
 
     Server::Clock clock;
-    Server::Zone zone{clock};
+    Server::Zone zone;
     Server::Room& lobby = zone.CreateRoom({.name = "Lobby"});
     Server::Room& table = zone.CreateRoom({.name = "Table", .group = "Games", .maxUsers = 2, .isGame = true});
 };
