@@ -266,6 +266,10 @@ TEST_F(Road, AStoredPlayerWhoseVersionCheckFailsIsTakenOnOnceTheBackEndAnswers) 
         // The player is told that the app is still at work, not left at an empty form.
         EXPECT_TRUE(Sees("reconnecting > Reconnecting..")) << fault;
         EXPECT_FALSE(Sees("loading"));
+        // Nor offered a new guest account in place of their own.
+        EXPECT_FALSE(CanTap("guest")) << fault;
+        EXPECT_FALSE(Sees("guestName")) << fault;
+        EXPECT_TRUE(Sees("resuming > Asha")) << fault;
         if (fault + 1 < std::ssize(faults)) {
             server->http.overrides = {{"/api/app_version", faults[fault + 1].first}};
         } else {
@@ -274,6 +278,33 @@ TEST_F(Road, AStoredPlayerWhoseVersionCheckFailsIsTakenOnOnceTheBackEndAnswers) 
     }
     WaitForScene("Dashboard", 30);
     EXPECT_FALSE(Sees("reconnecting"));
+}
+
+TEST_F(Road, RetryTakesAWaitingStoredPlayerOnAtOnce) {
+    SignInAsGuest();
+    // At the next start the back end's version check fails; then, in the lobby, the game server is lost.
+    for (const bool gameServerLost : {false, true}) {
+        SCOPED_TRACE(gameServerLost ? "game server lost" : "version check failed");
+        if (gameServerLost) {
+            server->zone.SetReachable(false);
+            server->zone.CutConnections();
+            WaitForScene("Login", 60);
+        } else {
+            server->http.overrides = {{"/api/app_version", Reply("", 503)}};
+            Start();
+        }
+        // Long enough for the wait before the next try to grow well past the few seconds allowed below.
+        Wait(3 * LoginManager::LongestRetrySeconds, 0.5);
+        ASSERT_TRUE(Sees("reconnecting > Reconnecting.."));
+        EXPECT_FALSE(CanTap("guest"));
+        EXPECT_TRUE(Sees("resuming > Asha"));
+
+        server->http.overrides.clear();
+        server->zone.SetReachable(true);
+        Tap("retry");
+        WaitForScene("Dashboard", LoginManager::FirstRetrySeconds);
+        EXPECT_FALSE(Sees("reconnecting"));
+    }
 }
 
 TEST_F(Road, AfterAReconnectTheNextOutageIsCheckedAgainSoon) {
