@@ -153,7 +153,7 @@ Scene {
         spacing: 36
 
         Label { width: parent.width; key: "Welcome back"; size: Theme.small; color: Theme.textMuted; centered: true }
-        Label { width: parent.width; text: manager.playerName; visible: text !== ""; size: Theme.heading; centered: true; fit: true }
+        Label { width: parent.width; text: manager.playerName; visible: text !== ""; size: Theme.heading; heavy: true; centered: true; fit: true }
         Label { width: parent.width; key: "We are signing you in again."; size: Theme.small; centered: true; wrap: true }
         GameButton {
             objectName: "retry"
