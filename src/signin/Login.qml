@@ -60,6 +60,8 @@ Scene {
             y: 62
             width: 940
             spacing: 26
+            // A stored player who is being signed in again is not offered a new account meanwhile.
+            visible: !manager.resuming
 
             ResolutionwiseVerticalLayoutChange { defaultAspectRation: Theme.tallAspect; defaultSpacing: 26 }
             Input {
@@ -139,6 +141,27 @@ Scene {
                 }
                 Note { objectName: "version"; size: Theme.tiny; height: 50; VersionTextBinder {} }
             }
+        }
+    }
+
+    // In the form's place while a stored player is signed in again.
+    Column {
+        objectName: "resuming"
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: card.verticalCenter; verticalCenterOffset: -card.radius / 2 }
+        visible: manager.resuming
+        width: 940
+        spacing: 36
+
+        Label { width: parent.width; key: "Welcome back"; size: Theme.small; color: Theme.textMuted; centered: true }
+        Label { width: parent.width; text: manager.playerName; visible: text !== ""; size: Theme.heading; heavy: true; centered: true; fit: true }
+        Label { width: parent.width; key: "We are signing you in again."; size: Theme.small; centered: true; wrap: true }
+        GameButton {
+            objectName: "retry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 560
+            text: "Retry"
+            iconName: "refresh"
+            onClicked: manager.RetryNow()
         }
     }
 

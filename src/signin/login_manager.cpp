@@ -1,6 +1,7 @@
 #include "signin/login_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/lazy_panel.h"
 #include "engine/log.h"
@@ -71,7 +72,23 @@ void LoginManager::onloginWithPhoneClick() {
     if (RequireDisclaimers(toggle1, toggle2) && LoginUI) LoginUI->setVisible(true);
 }
 
+void LoginManager::RetryNow() {
+    _retrySeconds = 0;
+    StateChanged();
+}
+
+QString LoginManager::PlayerName() const {
+    const IdentityUser* user = AuthManager::Instance()->CurrentUser();
+    return user ? user->displayName.trimmed() : QString();
+}
+
+void LoginManager::SetResuming(bool resuming) {
+    if (std::exchange(_resuming, resuming) != resuming) Q_EMIT resumingChanged();
+}
+
 void LoginManager::StateChanged() {
+    // A player who signed out is offered the form again.
+    if (!AuthManager::Instance()->CurrentUser()) SetResuming(false);
     if (_authenticating || !AuthManager::Instance()->CurrentUser()) return;
     if (LoginConnectionService::singleton().IsSignedInElsewhere()) return AskToPlayHere();
     StopRetrying();
@@ -92,10 +109,14 @@ double LoginManager::NextWait() {
 
 void LoginManager::RetryLater() {
     StopRetrying();
-    if (!MayRetry()) return;
+    if (!MayRetry()) return SetResuming(false);
+    SetResuming(true);
     ReconnectUI->setVisible(true);
     _retry = FrameClock::AfterRealTime(this, NextWait(), [this, check = _checks] {
-        if (!MayRetry()) return StopRetrying();
+        if (!MayRetry()) {
+            StopRetrying();
+            return SetResuming(false);
+        }
         LoginConnectionService::singleton().Reach(this, [this, check](bool answered) {
             if (check != _checks) return;
             if (!answered) return RetryLater();
@@ -109,9 +130,14 @@ void LoginManager::RetryLater() {
 
 void LoginManager::RetryRoadLater() {
     StopRetrying();
-    if (!MayRetry()) return;
+    if (!MayRetry()) return SetResuming(false);
+    SetResuming(true);
     ReconnectUI->setVisible(true);
-    _retry = FrameClock::AfterRealTime(this, NextWait(), [this] { MayRetry() ? StateChanged() : StopRetrying(); });
+    _retry = FrameClock::AfterRealTime(this, NextWait(), [this] {
+        if (MayRetry()) return StateChanged();
+        StopRetrying();
+        SetResuming(false);
+    });
 }
 
 void LoginManager::StopRetrying() {
@@ -162,8 +188,10 @@ void LoginManager::OnVersion(const BaseResponse<std::optional<VersionData>>& rep
 
 void LoginManager::OnSignIn(const BaseResponse<>& reply) {
     _authenticating = false;
-    // The back end has answered: a later outage begins again with the shortest wait.
+    // The back end has answered: a later outage begins again with the shortest wait, and a refusal of the game server
+    // shows the form again.
     _retrySeconds = 0;
+    SetResuming(false);
     // A remote gate that is closed already holds a signed-in player too.
     if (AppUpdateHandler::IsGateClosed()) return Loading::Hide();
 
@@ -178,6 +206,7 @@ void LoginManager::OnSignIn(const BaseResponse<>& reply) {
 
 void LoginManager::Fail(const QString& text) {
     _authenticating = false;
+    SetResuming(false);
     Loading::Hide();
     Toast::ShowError(text);
     Log::Error(text);

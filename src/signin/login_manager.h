@@ -18,6 +18,10 @@ class LoginManager : public SceneComponent {
     Q_PROPERTY(QQuickItem* toggle1 MEMBER toggle1 REQUIRED)
     Q_PROPERTY(QQuickItem* toggle2 MEMBER toggle2 REQUIRED)
     Q_PROPERTY(QQuickItem* reconnectUi MEMBER ReconnectUI REQUIRED)
+    /// A stored player is being signed in again, so the form for a new sign-in is not offered meanwhile.
+    Q_PROPERTY(bool resuming READ Resuming NOTIFY resumingChanged)
+    /// The stored player's name, or nothing when the identity has none.
+    Q_PROPERTY(QString playerName READ PlayerName NOTIFY resumingChanged)
 
 public:
     /// The waits between checks of a game server that did not answer a signed-in player.
@@ -25,7 +29,11 @@ public:
     static constexpr double LongestRetrySeconds = 30;
 
     Q_INVOKABLE void onloginWithPhoneClick();
+    /// Takes the road again now, without waiting for the next try.
+    Q_INVOKABLE void RetryNow();
     void StateChanged();
+    bool Resuming() const { return _resuming; }
+    QString PlayerName() const;
 
     QQuickItem* SignUP = nullptr;
     QQuickItem* VersionUI = nullptr;
@@ -38,11 +46,15 @@ public:
     /// Shown while the game server is checked again now and then.
     QQuickItem* ReconnectUI = nullptr;
 
+Q_SIGNALS:
+    void resumingChanged();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void SetResuming(bool resuming);
     /// Checks the game server again after a longer wait each time, and signs in again once it answers.
     void RetryLater();
     /// Takes the road again after a longer wait each time, for a back end that did not answer or answered nonsense.
@@ -61,6 +73,7 @@ private:
     void FailAndRetry(const QString& text);
 
     bool _authenticating = false;
+    bool _resuming = false;
     TimedCall _retry;
     double _retrySeconds = 0;
     /// Counts the checks, so that the answer of one begun before the retries stopped is not heard.

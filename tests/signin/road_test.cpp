@@ -110,27 +110,32 @@ TEST_F(Road, TheBackEndIsToldAboutTheDeviceOnceAndThePushIdSticks) {
 
 TEST_F(Road, EveryFaultOfAServerEndsInAToastAndTheSameGuestCanTryAgain) {
     const QString unreadable = "The server's reply could not be read";
-    const std::tuple<QString, std::optional<Server::Response>, QString> cases[] = {
-        {"/identitytoolkit.googleapis.com/v1/accounts:signUp", Reply("", 500), "Invalid OTP"},
-        {"/securetoken.googleapis.com/v1/token", Reply("{"), "Some thing went wrong!"},
-        {"/api/app_version", Reply("", 503), "The server answered with error 503"},
-        {"/api/app_version", Reply(R"({"status": 0, "message": "<b>Closed</b>"})"), "<b>Closed</b>"},
-        {"/api/app_version", Reply(R"({"status": 1})"), "Some thing went wrong!"},
-        {"/api/app_version", Reply(R"({"status": 1, "data": {"version_code_android": []}})"), unreadable},
-        {"/api/firebase_login", Reply(R"({"status": 3, "message": "Blocked"})"), "Blocked"},
-        {"/api/firebase_login", Reply("<html>"), unreadable},
-        {"/api/firebase_login", std::nullopt, "Request timeout"},
+    // A back end that did not answer, or answered nonsense, is tried again for the signed-in guest, who is offered
+    // Retry in place of the form; after a deliberate answer the form is back.
+    const std::tuple<QString, std::optional<Server::Response>, QString, bool> cases[] = {
+        {"/identitytoolkit.googleapis.com/v1/accounts:signUp", Reply("", 500), "Invalid OTP", false},
+        {"/securetoken.googleapis.com/v1/token", Reply("{"), "Some thing went wrong!", false},
+        {"/api/app_version", Reply("", 503), "The server answered with error 503", true},
+        {"/api/app_version", Reply(R"({"status": 0, "message": "<b>Closed</b>"})"), "<b>Closed</b>", false},
+        {"/api/app_version", Reply(R"({"status": 1})"), "Some thing went wrong!", true},
+        {"/api/app_version", Reply(R"({"status": 1, "data": {"version_code_android": []}})"), unreadable, true},
+        {"/api/firebase_login", Reply(R"({"status": 3, "message": "Blocked"})"), "Blocked", false},
+        {"/api/firebase_login", Reply("<html>"), unreadable, true},
+        {"/api/firebase_login", std::nullopt, "Request timeout", true},
     };
     Start();
     QSet<QString> guests;
-    for (const auto& [path, response, toast] : cases) {
+    bool retried = false;
+    for (const auto& [path, response, toast, isRetried] : cases) {
         server->http.overrides = {{path, response}};
-        TapGuest();
-        ExpectFailure(toast, 35);
+        retried ? Tap("retry") : TapGuest();
+        ExpectFailure(toast, 35, isRetried);
+        retried = isRetried;
         if (Auth().CurrentUser()) guests << Auth().CurrentUser()->userId;
     }
+    // The last fault is tried again by itself, once the request that has no answer gives up (after 30 s).
     server->http.overrides.clear();
-    SignInAsGuest();
+    WaitForScene("Dashboard", 30 + LoginManager::LongestRetrySeconds + 10);
     EXPECT_THAT(guests, ElementsAre(OwnAccount().identity));
 }
 
@@ -243,7 +248,8 @@ TEST_F(Road, OnceOnlyTheGameServerIsBackAStoredPlayerGoesOnWithoutATap) {
         EXPECT_LE(checks, 5 + away / LoginManager::LongestRetrySeconds);
         EXPECT_EQ(Scenes::ActiveName(), "Login");
         EXPECT_TRUE(Sees("reconnecting > Reconnecting.."));
-        EXPECT_TRUE(CanTap("guest"));
+        EXPECT_TRUE(CanTap("retry"));
+        EXPECT_FALSE(CanTap("guest"));
 
         setDown(false);
         // The longest wait, a handshake that has no answer, and the sign-in.
@@ -266,6 +272,10 @@ TEST_F(Road, AStoredPlayerWhoseVersionCheckFailsIsTakenOnOnceTheBackEndAnswers) 
         // The player is told that the app is still at work, not left at an empty form.
         EXPECT_TRUE(Sees("reconnecting > Reconnecting..")) << fault;
         EXPECT_FALSE(Sees("loading"));
+        // Nor offered a new guest account in place of their own.
+        EXPECT_FALSE(CanTap("guest")) << fault;
+        EXPECT_FALSE(Sees("guestName")) << fault;
+        EXPECT_TRUE(Sees("resuming > Asha")) << fault;
         if (fault + 1 < std::ssize(faults)) {
             server->http.overrides = {{"/api/app_version", faults[fault + 1].first}};
         } else {
@@ -274,6 +284,33 @@ TEST_F(Road, AStoredPlayerWhoseVersionCheckFailsIsTakenOnOnceTheBackEndAnswers) 
     }
     WaitForScene("Dashboard", 30);
     EXPECT_FALSE(Sees("reconnecting"));
+}
+
+TEST_F(Road, RetryTakesAWaitingStoredPlayerOnAtOnce) {
+    SignInAsGuest();
+    // At the next start the back end's version check fails; then, in the lobby, the game server is lost.
+    for (const bool gameServerLost : {false, true}) {
+        SCOPED_TRACE(gameServerLost ? "game server lost" : "version check failed");
+        if (gameServerLost) {
+            server->zone.SetReachable(false);
+            server->zone.CutConnections();
+            WaitForScene("Login", 60);
+        } else {
+            server->http.overrides = {{"/api/app_version", Reply("", 503)}};
+            Start();
+        }
+        // Long enough for the wait before the next try to grow well past the few seconds allowed below.
+        Wait(3 * LoginManager::LongestRetrySeconds, 0.5);
+        ASSERT_TRUE(Sees("reconnecting > Reconnecting.."));
+        EXPECT_FALSE(CanTap("guest"));
+        EXPECT_TRUE(Sees("resuming > Asha"));
+
+        server->http.overrides.clear();
+        server->zone.SetReachable(true);
+        Tap("retry");
+        WaitForScene("Dashboard", LoginManager::FirstRetrySeconds);
+        EXPECT_FALSE(Sees("reconnecting"));
+    }
 }
 
 TEST_F(Road, AfterAReconnectTheNextOutageIsCheckedAgainSoon) {

@@ -28,11 +28,13 @@ protected:
         ContinueAsOffered();
     }
 
-    /// The sign-in has ended with this toast, and the player can try again.
-    void ExpectFailure(const QString& toast, double timeout = 10) {
+    /// The sign-in has ended with this toast, and the player can try again: with the form, or with Retry while the
+    /// road is taken again by itself.
+    void ExpectFailure(const QString& toast, double timeout = 10, bool retried = false) {
         WaitToSee("toast > " + toast, timeout, 0.25);
         EXPECT_EQ(Scenes::ActiveName(), "Login");
-        EXPECT_TRUE(CanTap("guest")) << toast.toStdString();
+        EXPECT_EQ(CanTap("guest"), !retried) << toast.toStdString();
+        EXPECT_EQ(CanTap("retry"), retried) << toast.toStdString();
         Wait(3.5, 0.5);
     }
 

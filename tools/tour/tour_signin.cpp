@@ -91,6 +91,7 @@ TEST_F(Tour, SignInWhileTheVersionCheckFails) {
     Wait(1);
     Shot("signin-version-retry");
     server->http.overrides.clear();
+    Tap("retry");
     WaitForScene("Dashboard", 30);
 }
 
