@@ -522,8 +522,18 @@ std::optional<Response> HttpServer::Answer(const QString& method, const Request&
         const auto route = _routes.find(method + ' ' + path);
         if (route == _routes.end()) continue;
         Response response = route->second(request);
-        if (const auto lost = lostAnswers.find(request.path); lost != lostAnswers.end()) return lost->second;
-        return response;
+        const auto lost = lostAnswers.find(request.path);
+        if (lost == lostAnswers.end()) return response;
+        if (!response.later) return lost->second;
+        // Work that is finished later is done all the same, and only then is its answer lost.
+        if (!lost->second) {
+            response.later([](const Response&) {});
+            return std::nullopt;
+        }
+        return Response::Later(
+            [work = std::move(response.later), given = *lost->second](const Response::Answer& answer) {
+                work([answer, given](const Response&) { answer(given); });
+            });
     }
     return Response::NotFound();
 }
