@@ -83,6 +83,7 @@ void BaseNetworkSystem::OnRoomJoin(const SFSRoom& room) {
     if (room.name == LobbyRoomName) return Log::Info(LobbyRoomName);
     // The answer to a request that an earlier table gave up on.
     if (TableJoins::TakeJoin(room)) return TableJoins::LeaveTables(*_sfs);
+    if (room.group != _roomGroup) return Log::Info("Joined " + room.name + ", which is not a table of this game");
     RoomJoining(room);
 }
 
@@ -154,7 +155,7 @@ void BaseNetworkSystem::AlertAction() { Scenes::Load("Login"); }
 const SFSRoom* BaseNetworkSystem::TableRoom() const {
     const SFSRoom* table = nullptr;
     for (const SFSRoom* room : _sfs->JoinedRooms()) {
-        if (room->name != LobbyRoomName) table = room;
+        if (room->name != LobbyRoomName && room->group == _roomGroup) table = room;
     }
     return table;
 }

@@ -24,7 +24,9 @@ public:
     void TearDown() override;
 
 protected:
-    explicit BaseNetworkSystem(Contexts& contexts) : _contexts(contexts) {}
+    /// The table's rooms are those of `roomGroup`: a seat that the server still keeps at the other game's table is
+    /// none of this table's business.
+    BaseNetworkSystem(Contexts& contexts, QString roomGroup) : _contexts(contexts), _roomGroup(std::move(roomGroup)) {}
 
     /// Handles "reconnect_error" and "user_left". An override runs this first.
     virtual void OnExtensionResponse(const QString& cmd, const SFSObject& params);
@@ -49,7 +51,7 @@ protected:
     /// The owner of whatever the system waits for.
     QObject _lifetime;
 
-    /// The last joined room that is not the lobby, if any.
+    /// The last joined room of this table's game, if any.
     const SFSRoom* TableRoom() const;
 
 private:
@@ -68,6 +70,7 @@ private:
 
     void EnsurePlayerEntity(const SFSUser& user);
 
+    const QString _roomGroup;
     /// The table room whose players are on show.
     std::optional<int> _shownRoomId;
 };

@@ -10,7 +10,8 @@
 
 template <typename GameContext>
 TableNetworkSystem<GameContext>::TableNetworkSystem(Contexts& contexts)
-    : BaseNetworkSystem(contexts), _context(TableTraits<GameContext>::ContextIn(contexts)) {}
+    : BaseNetworkSystem(contexts, TableTraits<GameContext>::RoomGroup),
+      _context(TableTraits<GameContext>::ContextIn(contexts)) {}
 
 template <typename GameContext>
 void TableNetworkSystem<GameContext>::BeginJoin(int stake) {

@@ -10,6 +10,8 @@ template <>
 struct TableTraits<LudoContext> {
     using Entity = LudoEntity;
     using Matcher = LudoMatcher;
+    /// The server's room group of the game's tables.
+    static constexpr char RoomGroup[] = "Ludo";
     static LudoContext& ContextIn(Contexts& contexts) { return contexts.ludo; }
     static const Refs& RefsOf(const LudoContext& context) { return context.teenPattiRefs().value; }
 };
@@ -18,6 +20,7 @@ template <>
 struct TableTraits<RummyContext> {
     using Entity = RummyEntity;
     using Matcher = RummyMatcher;
+    static constexpr char RoomGroup[] = "Rummy";
     static RummyContext& ContextIn(Contexts& contexts) { return contexts.rummy; }
     static const Rummy::Refs& RefsOf(const RummyContext& context) { return context.refs().Value; }
 };

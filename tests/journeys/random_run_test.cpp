@@ -15,9 +15,14 @@
 namespace {
 
 constexpr int Steps = 10'000;
+/// At most this many more, on a sound line, for the tables that the steps left unplayed.
+constexpr int ClosingSteps = 10'000;
 /// Longer than every time-out and retry in a row.
 constexpr double LongestCoverSeconds = 90;
 const QStringList SceneNames{"Login", "Dashboard", "Rummy", "Ludo", "RummyTutorial"};
+/// What each online table is there for.
+const std::map<QString, std::vector<QString>> TableCommands{{"Ludo", {"roll_dice", "move_token"}},
+                                                            {"Rummy", {"request_card", "discard_card"}}};
 
 /// The real web view runs on its own clock and in its own processes, so the run gets a page without one.
 class BlankPaymentPage : public QQmlAbstractUrlInterceptor {
@@ -116,9 +121,22 @@ protected:
         return nullptr;
     }
 
+    /// The online tables at which the run has not yet sent every command that they are there for.
+    QStringList UnplayedTables() {
+        QStringList tables;
+        for (const auto& [table, commands] : TableCommands) {
+            if (std::ranges::any_of(commands, [this](const QString& command) { return sent[command] == 0; })) {
+                tables << table;
+            }
+        }
+        return tables;
+    }
+
     std::set<QString> visited;
     /// How often each command went to the game server.
     std::map<QString, int> sent;
+    /// Set once the steps are done: the line holds from then on.
+    bool closing = false;
 
 private:
     bool OneIn(int chances) { return _random.bounded(chances) == 0; }
@@ -137,6 +155,8 @@ private:
         return Scenes::ActiveName() + ": " + (name.isEmpty() ? control->property("text").toString() : name);
     }
     static bool IsAtTable() { return Scenes::ActiveName() == "Ludo" || Scenes::ActiveName() == "Rummy"; }
+    /// A player who has sat down at an online table stays until they have played there, rather than leaving by chance.
+    bool StaysAtTable() { return IsAtTable() && !GameData::Offline && UnplayedTables().contains(Scenes::ActiveName()); }
     static void Note(const QString& step) {
         if (qEnvironmentVariableIsSet("ZERINTH_LOG")) fprintf(stderr, "> %s\n", qPrintable(step));
     }
@@ -162,7 +182,9 @@ private:
         const QString name = NameOf(control);
         // Left to chance alone, no scene would last for more than a few taps.
         static const QRegularExpression wayOut(": (Yes|Logout|Try again)$|Tutorial: leave|Ludo: back");
+        static const QRegularExpression tableExit(": (Yes|leave|changeTable)$");
         if (name.contains(wayOut) && !OneIn(5)) return;
+        if (StaysAtTable() && name.contains(tableExit)) return;
         Note(name);
         ++_taps[name];
         const bool isInput = IsInput(control);
@@ -192,13 +214,19 @@ private:
 
     void PressBack() {
         const bool endsTheScene = Scenes::ActiveName() == "Login" || Sees("noNetwork") || Sees("waitingRoom");
-        if (!endsTheScene || OneIn(10)) Back();
+        if (!endsTheScene || (OneIn(10) && !StaysAtTable())) Back();
     }
 
     /// What someone who knows the game would do next.
     void Play() {
         if (IsAtTable() && CanTap("close")) return Back();
-        if (Scenes::ActiveName() == "Dashboard" && ProfileData::Initialized && OneIn(60)) return ChangeScene();
+        if (Scenes::ActiveName() == "Dashboard" && ProfileData::Initialized && OneIn(60)) {
+            // Sooner or later to a table that the run has not played at yet.
+            if (const QStringList unplayed = UnplayedTables(); !unplayed.isEmpty() && OneIn(2)) {
+                return SitDownAt(Pick(unplayed));
+            }
+            return ChangeScene();
+        }
         if (Scenes::ActiveName() == "Ludo") {
             // No token leaves its yard without a six, and some runs roll only a few times, or leave the table before
             // they move, so a run that has not moved yet gets a six at each of its turns.
@@ -260,23 +288,39 @@ private:
         return {};
     }
 
-    /// Whatever is on the screen, and whatever is on its way.
+    /// Whatever is on the screen, and whatever is on its way: only to where a player could go from here. The lobby
+    /// leads anywhere, the tables and the tutorial back to the lobby, and every scene to sign-in (a lost line, say).
     void ChangeScene() {
         if (!PickControl()) return;
         if (OneIn(10)) return StartGame();
-        const QString scene = ProfileData::Initialized ? Pick(SceneNames + QStringList{"Ludo", "Rummy"}) : "Login";
+        const QString here = Scenes::ActiveName();
+        QStringList ways{"Login"};
+        if (here == "Dashboard" && ProfileData::Initialized) {
+            ways = SceneNames + QStringList{"Ludo", "Rummy"};
+        } else if (here != "Login" && ProfileData::Initialized) {
+            ways << "Dashboard";
+        }
+        const QString scene = Pick(ways);
         Note(scene);
-        if (IsAtTable() && scene != "Login") {
+        if (IsAtTable() && scene == "Dashboard") {
+            if (StaysAtTable()) return;
             LeaveTable(Contexts::sharedInstance(), "Dashboard");
             return Frame();
         }
-        if (scene == "Ludo") GameData::PlayOnline(Pick(std::array{2, 4}), 10);
-        if (scene == "Rummy") GameData::PlayRummyOnline(1);
+        if (scene == "Ludo" || scene == "Rummy") return SitDownAt(scene);
         Load(scene);
     }
 
+    /// As the lobby's online game choices do.
+    void SitDownAt(const QString& table) {
+        Note(table);
+        if (table == "Ludo") GameData::PlayOnline(Pick(std::array{2, 4}), 10);
+        if (table == "Rummy") GameData::PlayRummyOnline(1);
+        Load(table);
+    }
+
     void BreakSomething() {
-        if (_repair) return;
+        if (_repair || closing) return;
         const auto switchOn = [this](auto set) {
             set(true);
             _repair = [set] { set(false); };
@@ -337,8 +381,12 @@ private:
 };
 
 TEST_F(RandomRun, NothingBreaksAndTheMoneyAddsUp) {
-    for (int step = 0; step < Steps; ++step) {
+    for (int step = 0; step < Steps + ClosingSteps && (step < Steps || !UnplayedTables().isEmpty()); ++step) {
         SCOPED_TRACE(testing::Message() << "step " << step);
+        if (step == Steps) {
+            Repair();
+            closing = true;
+        }
         Step();
         ASSERT_FALSE(HasFailure());
         if (server && step % 100 == 0) {

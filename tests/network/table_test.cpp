@@ -44,7 +44,7 @@ protected:
         SignInAsGuest();
         Wait(0.5);
         me = server->zone.OnlineUsers().at(0);
-        room = &server->zone.CreateRoom({.name = "Table", .maxUsers = 4, .isGame = true});
+        room = &server->zone.CreateRoom({.name = "Table", .group = "Ludo", .maxUsers = 4, .isGame = true});
         bob = &server->zone.CreateHouseUser("bob");
         room->Join(*bob);
         room->SetVariables({{"boot", 10}, {"time", 3}});
@@ -126,6 +126,31 @@ TEST_F(Table, AJoinHandsOverTheRoomAndThenEachChange) {
 TEST_F(Table, ASceneThatStartsSeatedRebuildsTheRoomAtOnce) {
     OpenSeated();
     Open();
+    EXPECT_THAT(Players(), ElementsAre("bob", "me"));
+    EXPECT_THAT(TakeVariables(), ElementsAre("boot=10", "time=3", "bob.slot=1"));
+}
+
+// As on coming to this table while the server still keeps a seat at the other game's.
+TEST_F(Table, TheOtherGamesRoomHandsNothingOver) {
+    Server::Room& rummy = server->zone.CreateRoom({.name = "Rummy 1", .group = "Rummy", .maxUsers = 6, .isGame = true});
+    Server::User& eve = server->zone.CreateHouseUser("eve");
+    rummy.Join(eve);
+    rummy.SetVariables({{"joker", "HEARTS ACE"}});
+    eve.SetVariables({{"isSitOut", false}});
+    Load("Blank");
+    rummy.Join(*me);
+    Wait(0.2);
+    AddComponent<BareTable>(Stage::Instance().scene());
+    Wait(0.3);
+    eve.SetVariables({{"isSitOut", true}});
+    rummy.SetVariables({{"time", 5}});
+    Wait(0.2);
+    EXPECT_FALSE(ludo.isRoom());
+    EXPECT_THAT(Players(), IsEmpty());
+    EXPECT_THAT(TakeVariables(), IsEmpty());
+
+    room->Join(*me);
+    Wait(0.2);
     EXPECT_THAT(Players(), ElementsAre("bob", "me"));
     EXPECT_THAT(TakeVariables(), ElementsAre("boot=10", "time=3", "bob.slot=1"));
 }

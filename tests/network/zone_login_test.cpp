@@ -63,6 +63,23 @@ TEST_F(ZoneLogin, ARejoinLeadsToTheLudoTable) {
     EXPECT_TRUE(GameData::Reconnect && GameData::PrivateRoom);
 }
 
+TEST_F(ZoneLogin, ARejoinLeadsToTheTableOfTheGameWhoseSeatTheServerKept) {
+    for (const QString game : {"Rummy", "Ludo"}) {
+        SCOPED_TRACE(game.toStdString());
+        Server::Room& kept =
+            server->zone.CreateRoom({.name = game + " 1", .group = game, .maxUsers = 2, .isGame = true});
+        server->zone.onLogin = [&kept](Server::User& user) {
+            kept.Join(user);
+            user.Send("room_joined", {{"rejoined", true}});
+        };
+        service.Login("secret-1");
+        WaitForScene(game);
+        Wait(1);
+        EXPECT_EQ(Scenes::ActiveName(), game);
+    }
+    EXPECT_THAT(log.filter("Unhandled"), IsEmpty());
+}
+
 TEST_F(ZoneLogin, ARefusalShowsItsTextAndAnOldVersionAlsoTheUpdateDialog) {
     const std::pair<int, QString> cases[] = {{3, "robot"},
                                              {200, "You are a robot, You can not play the game!!"},
