@@ -527,7 +527,10 @@ std::optional<Response> HttpServer::Answer(const QString& method, const Request&
         if (!response.later) return lost->second;
         // Work that is finished later is done all the same, and only then is its answer lost.
         if (!lost->second) {
-            response.later([](const Response&) {});
+            // Counted as left unanswered only once its work is done, so that whoever waits for the requests on their
+            // way to settle waits for that work as well.
+            --_unanswered;
+            response.later([this](const Response&) { ++_unanswered; });
             return std::nullopt;
         }
         return Response::Later(
