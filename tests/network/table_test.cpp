@@ -247,7 +247,8 @@ TEST_F(Table, ARoomThatAnswersNoRequestTakesNoOtherRequestsAnswer) {
     // As when the table tells the player that no table answered.
     TableJoins::GiveUp();
     Wait(1);
-    // Meanwhile the server seats the player somewhere by itself.
+    // Meanwhile the server seats the player by itself at a table of another stake.
+    room->SetVariables({{"boot", 50}});
     room->Join(*me);
     Wait(0.2);
     EXPECT_THAT(Players(), ElementsAre("bob", "me"));

@@ -64,10 +64,14 @@ TEST_F(ZoneLogin, ARejoinLeadsToTheLudoTable) {
 }
 
 TEST_F(ZoneLogin, ARejoinLeadsToTheTableOfTheGameWhoseSeatTheServerKept) {
+    // The made-up token of these logins vouches for no account, which the tables' commands are checked against.
+    server->zone.authorize = nullptr;
     for (const QString game : {"Rummy", "Ludo"}) {
         SCOPED_TRACE(game.toStdString());
         Server::Room& kept =
             server->zone.CreateRoom({.name = game + " 1", .group = game, .maxUsers = 2, .isGame = true});
+        // A Rummy table asks for the player's chips as it shows its room.
+        kept.Handle("control.chips", [](Server::User&, const SFSObject&) {});
         server->zone.onLogin = [&kept](Server::User& user) {
             kept.Join(user);
             user.Send("room_joined", {{"rejoined", true}});
