@@ -213,7 +213,8 @@ TEST_F(Shop, APaymentWhoseAnswerIsLostIsNotShownAsAFailure) {
         server->http.lostAnswers[page] = answer;
         WebPage::Tap(*this, "#pay");
         wallet += 100;
-        WaitFor([&] { return OwnAccount().wallets.main == wallet; });
+        // The engine posts the step on its own time.
+        WebPage::WaitFor(*this, [&] { return OwnAccount().wallets.main == wallet; });
         if (answer.status == 500) {
             WebPage::WaitFor(*this, [this] {
                 return Sees("paymentPage > The page could not be loaded") ||

@@ -2,7 +2,8 @@
 
 #include "support/driver.h"
 
-/// The page in the open web view. The web engine runs on real time, so these wait on real time.
+/// The page in the open web view. The web engine runs on real time, so these wait on real time, bounded by the work
+/// that the engine and the game were let do.
 namespace WebPage {
 
 void WaitFor(Driver& driver, const std::function<bool()>& condition,
