@@ -165,6 +165,7 @@ public:
 
 private:
     static constexpr qsizetype kLongestHead = 64 << 10;
+    static constexpr qint64 kDropChunk = 64 << 10;
     static constexpr auto kName = "BodyGuard";
 
     void BeforeParser() {
@@ -188,6 +189,8 @@ private:
             _isParserCut = true;
             disconnect(_socket, &QTcpSocket::readyRead, nullptr, nullptr);
             connect(_socket, &QTcpSocket::readyRead, this, &BodyGuard::Drop);
+            // What is dropped is read a little at a time, however much a busy server finds waiting at once.
+            _socket->setReadBufferSize(kDropChunk);
             if (_socket->isTransactionStarted()) _socket->commitTransaction();
             _socket->skip(_socket->bytesAvailable());
         }
