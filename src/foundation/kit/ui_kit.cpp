@@ -11,7 +11,6 @@ void Loading::Show(const QString& message) { Show(message, nullptr, nullptr); }
 
 void Loading::Show(const QString& message, QObject* owner, std::function<void()> back) {
     if (!Instance) return;
-    Instance->_leavable = false;
     Instance->panel->setVisible(true);
     SetText(Instance->messageText, message);
     Instance->_backOwner = owner;
@@ -19,16 +18,10 @@ void Loading::Show(const QString& message, QObject* owner, std::function<void()>
 }
 
 void Loading::ShowLeavable(const QString& message) {
-    Show(message);
-    if (Instance) Instance->_leavable = true;
+    Show(message, Instance, [] { BackHandler::PressBack(); });
 }
 
 void Loading::OnBack() {
-    if (_leavable) {
-        panel->setVisible(false);
-        BackHandler::PressBack();
-        return;
-    }
     const std::function<void()> back = std::exchange(_back, nullptr);
     if (!back || !_backOwner) return;
     panel->setVisible(false);

@@ -38,7 +38,6 @@ protected:
     void Awake() override { Instance = this; }
 
 private:
-    bool _leavable = false;
     QPointer<QObject> _backOwner;
     std::function<void()> _back;
 };
